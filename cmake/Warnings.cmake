@@ -1,0 +1,8 @@
+# Warnings are errors for the project's own code only.
+add_library(vk_warnings INTERFACE)
+target_compile_options(vk_warnings INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+if(VK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,69 @@
+#pragma once
+// Application: the main loop. One frame, in order:
+//   poll input (systems: Input) → network polling (systems: Network) → time →
+//   wake and start new components → Update → coroutines → tweens (systems: Tweens) →
+//   LateUpdate → render every camera (systems: Render) → end-of-frame coroutines →
+//   destroy what was destroyed this frame → load the scenes asked for this frame.
+// Engine modules (input, net, tween, render) plug in as systems of a phase. The loop runs
+// on the real clock in the app (Run) and on the virtual clock under tests (Step, RunFor).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace Engine {
+
+enum class FramePhase { Input, Network, Tweens, Render, Present };
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool HasCurrent();
+
+    World& GetWorld() { return _world; }
+
+    using SystemId = std::uint64_t;
+    SystemId AddSystem(FramePhase phase, std::function<void()> step);
+    void RemoveSystem(SystemId id);
+
+    // One frame of dt seconds.
+    void Step(double dt);
+    // Steps frames of dt until `seconds` have passed (the frame count is rounded, not floored).
+    void RunFor(double seconds, double dt = 1.0 / 60.0);
+    // Steps until the predicate holds or maxSeconds pass; returns whether it held.
+    bool RunUntil(const std::function<bool()>& predicate, double maxSeconds, double dt = 1.0 / 60.0);
+
+    enum class Clock { Real, Fixed };
+    // Runs frames until Quit: on the real clock (dt measured, at most maxFramesPerSecond),
+    // or a fixed 1/60 s per frame as fast as possible.
+    void Run(Clock clock, double maxFramesPerSecond = 60.0);
+    void Quit() { _quit = true; }
+    bool QuitRequested() const { return _quit; }
+
+    void SendPause(bool paused) { _world.SendPause(paused); }
+    void SendFocus(bool focused) { _world.SendFocus(focused); }
+
+private:
+    void RunSystems(FramePhase phase);
+
+    World _world;
+    struct System {
+        SystemId id;
+        FramePhase phase;
+        std::function<void()> step;
+    };
+    std::vector<System> _systems;
+    SystemId _nextSystem = 0;
+    bool _quit = false;
+    Application* _previous = nullptr;
+};
+
+}  // namespace Engine
