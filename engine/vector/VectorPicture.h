@@ -18,7 +18,7 @@ struct Shape {
     std::vector<Vec2> vertices;         // picture (canvas) units, y up
     std::vector<std::uint32_t> indices;  // triangles, three per triangle
     Rect bounds;
-    int depth = 0;
+    float depth = 0;
     std::optional<Color32> fill;
 };
 
