@@ -29,11 +29,15 @@
 // after another share a batcher and become one draw call too (RenderContext::Batcher).
 
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PlatformEvents.h"
 #include "engine/render/Readback.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -43,4 +47,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture2D.h"

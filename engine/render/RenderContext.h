@@ -37,11 +37,17 @@ public:
     // Draws indices [first, first + count) of the mesh (all of it by default).
     void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model, std::uint32_t first = 0,
                   std::uint32_t count = std::numeric_limits<std::uint32_t>::max());
+    // DrawMesh with a raw GL texture bound to the sampler "_ItemData" (MeshBatch).
+    void DrawMeshWithData(const Mesh& mesh, const Material& material, const Mat4& model,
+                          std::uint32_t dataTexture);
     // Makes `batcher` the pending one, flushing another pending batcher first.
     void UseBatcher(Batcher& batcher);
     void Flush();
 
 private:
+    void Draw(const Mesh& mesh, const Material& material, const Mat4& model, std::uint32_t first,
+              std::uint32_t count, std::uint32_t dataTexture);
+
     const Camera* _camera;
     Mat4 _viewProjection;
     Batcher* _pending = nullptr;

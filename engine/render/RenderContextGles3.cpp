@@ -44,6 +44,16 @@ void RenderContext::Flush() {
 
 void RenderContext::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model,
                              std::uint32_t first, std::uint32_t count) {
+    Draw(mesh, material, model, first, count, 0);
+}
+
+void RenderContext::DrawMeshWithData(const Mesh& mesh, const Material& material, const Mat4& model,
+                                     std::uint32_t dataTexture) {
+    Draw(mesh, material, model, 0, std::numeric_limits<std::uint32_t>::max(), dataTexture);
+}
+
+void RenderContext::Draw(const Mesh& mesh, const Material& material, const Mat4& model, std::uint32_t first,
+                         std::uint32_t count, std::uint32_t dataTexture) {
     if (_pending)
         Flush();
     auto shader = Shader::ForCurrentDevice(material.GetShader());
@@ -60,6 +70,13 @@ void RenderContext::DrawMesh(const Mesh& mesh, const Material& material, const M
         const Material::Property* p = material.FindProperty(u.name);
         switch (u.type) {
             case Shader::UniformType::Sampler: {
+                if (dataTexture != 0 && u.name == "_ItemData") {
+                    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+                    glBindTexture(GL_TEXTURE_2D, dataTexture);
+                    glUniform1i(u.location, unit);
+                    ++unit;
+                    break;
+                }
                 const Texture2D* t = p && p->texture ? p->texture.get() : &WhiteTexture();
                 glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
                 glBindTexture(GL_TEXTURE_2D, t->GpuHandle());
