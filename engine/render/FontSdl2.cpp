@@ -18,24 +18,32 @@ constexpr int RasterSize = 48;  // pixels per em of the rasterised glyphs
 constexpr int Spread = 6;       // distance field reach in atlas pixels
 constexpr int AtlasSize = 1024;
 
-// Signed distance of every pixel of a padded coverage map, mapped so 0.5 is the edge.
+// Signed distance of every pixel of a padded coverage map, mapped so 0.5 is the edge. The
+// anti-aliased coverage places the edge inside a pixel (a pixel of coverage a has its
+// edge 0.5 - a from its centre), which keeps curves smooth rather than stepped.
 std::vector<std::uint8_t> DistanceField(const std::vector<std::uint8_t>& coverage, int w, int h) {
     std::vector<std::uint8_t> out(coverage.size());
-    auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h && coverage[static_cast<std::size_t>(y * w + x)] >= 128;
+    auto at = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return 0.0f;
+        return static_cast<float>(coverage[static_cast<std::size_t>(y * w + x)]) / 255.0f;
     };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            bool in = inside(x, y);
+            float a = at(x, y);
+            bool in = a >= 0.5f;
             float best = static_cast<float>(Spread);
             for (int dy = -Spread; dy <= Spread; ++dy) {
                 for (int dx = -Spread; dx <= Spread; ++dx) {
-                    if (inside(x + dx, y + dy) != in) {
-                        float d = std::sqrt(static_cast<float>(dx * dx + dy * dy)) - 0.5f;
-                        best = std::min(best, d);
-                    }
+                    float q = at(x + dx, y + dy);
+                    // Inside: the nearest pixel that is not fully ink; outside: the nearest with ink.
+                    if (in ? q >= 1.0f : q <= 0.0f)
+                        continue;
+                    float d = std::sqrt(static_cast<float>(dx * dx + dy * dy)) + (in ? q - 0.5f : 0.5f - q);
+                    best = std::min(best, d);
                 }
             }
+            best = std::max(best, 0.0f);
             float signedDistance = in ? best : -best;
             float v = 0.5f + signedDistance / (2.0f * Spread);
             out[static_cast<std::size_t>(y * w + x)] =
