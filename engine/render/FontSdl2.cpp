@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/AssetsFolder.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"

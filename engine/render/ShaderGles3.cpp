@@ -2,7 +2,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/AssetsFolder.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gles3.h"
 #include "engine/render/RenderDevice.h"
