@@ -65,13 +65,15 @@ TEST_P(AtomicReplaceTest, FailedStepKeepsThePreviousFile) {
     EXPECT_EQ(FilesIn(dir.Path()), 1);
 }
 
+std::string StepName(const ::testing::TestParamInfo<WriteStep>& info) {
+    static const char* const names[] = {"Open", "Write", "Flush", "Rename"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStep, AtomicReplaceTest,
                          ::testing::Values(WriteStep::Open, WriteStep::Write, WriteStep::Flush,
                                            WriteStep::Rename),
-                         [](const auto& info) {
-                             const char* names[] = {"Open", "Write", "Flush", "Rename"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         StepName);
 
 TEST(FilesTest, RealFailuresAreReportedNotThrown) {
     Vk::Test::TempDir dir;
