@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
 

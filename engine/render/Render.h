@@ -1,7 +1,8 @@
 #pragma once
 // engine/render — drawing on OpenGL ES 3.0 through SDL2 (a window, or SDL's offscreen
-// driver on Mesa for headless runs and tests). Needs engine_core, SDL2, SDL2_ttf, GL ES 3,
-// stb_image / stb_image_write, and assets/shaders + assets/fonts in the assets folder.
+// driver on Mesa for headless runs and tests). Needs engine_core, engine_vector (picture
+// types), SDL2, SDL2_ttf, GL ES 3, stb_image / stb_image_write, and assets/shaders and
+// assets/fonts in the assets folder.
 //
 //   RenderDevice              the GL context and its surface; one is current at a time
 //   Display                   opens the device, polls SDL events once a frame (Input),
@@ -16,6 +17,7 @@
 //   RenderPipeline            a frame: cameras by depth, then the 2-D draw list
 //   DrawList2D                screen-space quads, nine-slices, text and clipping for the UI
 //   Font, TextLayout          signed-distance glyph atlas (SDL2_ttf), line breaking
+//   PictureRenderer           a VectorPicture as one vertex-coloured mesh; colour modifiers
 //   Readback                  camera / screen pixels to RGB or RGBA images, PNG encoding
 //
 // Draw order: cameras by depth; within a camera far to near (larger world z first, as
@@ -37,6 +39,7 @@
 #include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureRenderer.h"
 #include "engine/render/PlatformEvents.h"
 #include "engine/render/Readback.h"
 #include "engine/render/RenderContext.h"

@@ -2,8 +2,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/Paths.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Gles3.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Shader.h"
