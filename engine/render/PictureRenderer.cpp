@@ -163,7 +163,7 @@ Rect PictureRenderer::WorldCanvas() const {
 
 void PictureRenderer::Render(RenderContext& context) {
     Prepare();
-    if (_mesh->VertexCount() == 0)
+    if (_mesh->Indices().empty())
         return;
     if (!material)
         material = std::make_shared<Material>(Shader::Find("unlit"));
