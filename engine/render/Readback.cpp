@@ -15,6 +15,20 @@ Color32 Image::At(int x, int y) const {
     return {pixels[i], pixels[i + 1], pixels[i + 2], channels == 4 ? pixels[i + 3] : std::uint8_t{255}};
 }
 
+void UnpremultiplyAlpha(Image& image) {
+    if (image.channels != 4)
+        return;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        unsigned a = image.pixels[i + 3];
+        if (a == 0 || a == 255)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c) {
+            unsigned v = (image.pixels[i + c] * 255u + a / 2) / a;
+            image.pixels[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
 std::vector<std::uint8_t> EncodePng(const Image& image) {
     std::vector<std::uint8_t> out;
     if (image.Empty())

@@ -33,6 +33,10 @@ Image ReadScreenPixels(PixelFormat format = PixelFormat::RGBA);
 // What the camera drew last: its target texture, or its viewport of the screen.
 Image ReadCameraPixels(const Camera& camera, PixelFormat format = PixelFormat::RGBA);
 
+// The framebuffer holds colours multiplied by their alpha where it was cleared transparent;
+// this turns an RGBA image back into straight alpha (as PNG files store it).
+void UnpremultiplyAlpha(Image& image);
+
 std::vector<std::uint8_t> EncodePng(const Image& image);
 // Writes the PNG; false with the reason in `error` when the file cannot be written.
 bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error = nullptr);
