@@ -42,6 +42,15 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("SDL video init failed");
+    // Video and the GL library stay loaded for the whole run once opened: tests open many
+    // devices, and unloading the driver each time would also unmap it, leaving its own
+    // allocations unnamed in leak reports (and so not suppressible).
+    static bool keptLoaded = false;
+    if (!keptLoaded) {
+        keptLoaded = true;
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
