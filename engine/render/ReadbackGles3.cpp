@@ -47,7 +47,7 @@ Image ReadBound(int x, int y, int w, int h, PixelFormat format) {
 Image ReadPixels(const RenderTexture& texture, PixelFormat format) {
     if (!RenderDevice::Current())
         return {};
-    texture.BindFramebuffer();
+    texture.BindResolvedFramebuffer();
     Image image = ReadBound(0, 0, texture.Width(), texture.Height(), format);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;

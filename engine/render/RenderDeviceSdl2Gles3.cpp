@@ -67,17 +67,26 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
     } else {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (!window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail("cannot open a window");
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    for (int samples : {options.samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+        if (window)
+            context = SDL_GL_CreateContext(window);
+        if (context)
+            break;
+        if (window)
+            SDL_DestroyWindow(window);
+        window = nullptr;
+        if (samples <= 1)
+            break;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        SDL_DestroyWindow(window);
+    if (!window || !context) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail("cannot create a GL ES 3.0 context");
+        return fail("cannot open a window with a GL ES 3.0 context");
     }
     SDL_GL_MakeCurrent(window, context);
     if (options.surface == SurfaceKind::Window)

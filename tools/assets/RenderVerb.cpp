@@ -119,7 +119,7 @@ int RenderVerb(const Args& args) {
     Vec2 centre = picture->canvas.Center();
     cameraObject.GetTransform().SetPosition({centre.x, centre.y, -30});
     auto& camera = cameraObject.AddComponent<Camera>();
-    camera.targetTexture = std::make_shared<RenderTexture>(width, height);
+    camera.targetTexture = std::make_shared<RenderTexture>(width, height, 4);
     camera.backgroundColor = Color::Clear();
     // Fitted as "xMidYMid meet": the whole canvas shows, centred.
     float aspect = static_cast<float>(width) / static_cast<float>(height);

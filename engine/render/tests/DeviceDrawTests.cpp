@@ -91,6 +91,24 @@ TEST_F(DrawTest, CameraRendersIntoItsTargetTextureAndReadsBackRgb) {
     EXPECT_TRUE(Near(screen.At(32, 32), Black));
 }
 
+TEST_F(DrawTest, MultisampledTargetSmoothsEdgesAfterResolve) {
+    auto& cam = MakeCamera(1, Color{0, 0, 0, 1});
+    auto& sprite = MakeSprite({0, 0, 0}, {1.2f, 1.2f}, Color{1, 1, 1, 1});
+    sprite.GetTransform().SetLocalRotation(30);
+    auto partial = [&](int samples) {
+        cam.targetTexture = std::make_shared<RenderTexture>(32, 32, samples);
+        Frame();
+        Image img = ReadCameraPixels(cam);
+        int n = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) n += img.At(x, y).r > 20 && img.At(x, y).r < 235;
+        }
+        return n;
+    };
+    EXPECT_EQ(partial(1), 0);
+    EXPECT_GT(partial(4), 10);
+}
+
 TEST_F(DrawTest, PngRoundTripKeepsPixelsAndOrientation) {
     Image img;
     img.width = 2;
