@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "struct/CatalogueDocuments.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Vellumink::Struct;
 using Engine::LogCapture;
@@ -154,4 +155,22 @@ TEST(CatalogueDocumentsTest, WrittenDocumentsReadBack) {
     EXPECT_EQ(tagsBack.value.tag[0].title, "birds");
     EXPECT_EQ(tagsBack.value.tag[0].startDate, "2026-12-01");
     EXPECT_TRUE(tagsBack.value.tag[0].isEvent);
+}
+
+TEST(CatalogueDocumentsTest, ShippedDocumentsReadWhole) {
+    for (const char* name : {"my_tags.xml", "my_tags_test.xml"}) {
+        auto tags = ReadTagsDocument(
+            Vk::Test::ReadText(Vk::Test::AssetsPath(std::string("catalogue/") + name)), name);
+        ASSERT_TRUE(tags) << tags.error;
+        EXPECT_FALSE(tags.value.tag.empty());
+    }
+    for (const char* name : {"my_data.xml", "my_data_test.xml"}) {
+        LogCapture log;
+        auto data = ReadDataDocument(
+            Vk::Test::ReadText(Vk::Test::AssetsPath(std::string("catalogue/") + name)), name);
+        ASSERT_TRUE(data) << data.error;
+        EXPECT_FALSE(data.value.items.empty());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+        EXPECT_EQ(data.value.items[0]->itemName, "1_color");
+    }
 }
