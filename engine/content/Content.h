@@ -5,14 +5,13 @@
 // check and update the remote catalogue. Keys resolve to the content shipped with the app,
 // then the download cache, then the content server; everything read from outside is checked.
 //
-//   ContentStore store({.shippedFolder = ContentFiles::ShippedContentFolder(),
-//                       .dataFolder = dataDir, .serverUrl = "http://host/content/"});
+//   ContentStore store(ContentStoreSettings::Default("http://host/content/"));
 //   auto text = store.Load<std::string>("0/1_color.txt");
 //   co_await text;  if (text.Succeeded()) use(*text.Get());  text.Release();
 //   auto size = co_await store.GetDownloadSize("Previews/3/owl.png");
 //   auto download = store.Download("Previews/3/owl.png");  download.Progress();
 //
-// Needs engine/core, engine/net (a WebClient for anything remote) and nlohmann-json.
+// Needs engine/core, engine/storage, engine/net (a WebClient for anything remote), nlohmann-json.
 
 #include "engine/content/ContentDownload.h"
 #include "engine/content/ContentFiles.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The content store's file access, kept in one place so it can move onto engine/storage.
+// The content store's file access, on engine/storage (atomic writes) and engine/core (assets).
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +15,7 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // never sees half a file. Creates missing folders. Empty on success, else what failed.
 std::string WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// <assets>/content: the assets folder is VELLUMINK_ASSETS, or "assets" beside the executable.
+// <assets>/content (engine/core's AssetsFolder).
 std::filesystem::path ShippedContentFolder();
 
 }  // namespace Engine::ContentFiles

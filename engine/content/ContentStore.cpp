@@ -13,6 +13,7 @@
 #include "engine/content/Sha256.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/storage/DataFolder.h"
 
 namespace Engine {
 
@@ -382,6 +383,14 @@ public:
 };
 
 // ---- ContentStore
+
+ContentStoreSettings ContentStoreSettings::Default(std::string serverUrl) {
+    ContentStoreSettings s;
+    s.shippedFolder = ContentFiles::ShippedContentFolder();
+    s.dataFolder = DataFolder::Root();
+    s.serverUrl = std::move(serverUrl);
+    return s;
+}
 
 ContentStore::ContentStore(ContentStoreSettings settings)
     : _impl(std::make_shared<Impl>(std::move(settings))), _previous(gCurrent) {

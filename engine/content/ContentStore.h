@@ -44,6 +44,9 @@ struct ContentStoreSettings {
     std::string serverUrl;  // the content folder on the server ("http://host/content/"); empty: none
     double requestTimeoutSeconds = 10;    // catalogue checks and reachability
     double downloadTimeoutSeconds = 120;  // one key's download
+
+    // The shipped content folder of the assets and the app's data folder.
+    static ContentStoreSettings Default(std::string serverUrl);
 };
 
 class ContentStore {

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/net/Net.h"
+#include "engine/storage/Files.h"
 #include "tests/server/Pump.h"
 #include "tests/server/TestServer.h"
 #include "tests/support/TestSupport.h"
@@ -341,6 +342,23 @@ TEST_F(RemoteContentTest, UnreachableServerFailsChecksAndDownloads) {
     Wait(download);
     EXPECT_FALSE(download.Succeeded());
     EXPECT_EQ(CacheFileCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemoteContentTest, CacheWriteFailureFailsTheDownloadAndLeavesNothing) {
+    ContentStore store(Settings());
+    UpdateCatalog(store);
+    Files::SetFaultHookForTesting([](WriteStep step) { return step != WriteStep::Rename; });
+    LogCapture log;
+    auto download = store.Download(Fox);
+    Wait(download);
+    Files::SetFaultHookForTesting({});
+    EXPECT_FALSE(download.Succeeded());
+    EXPECT_EQ(CacheFileCount(), 0);
+    EXPECT_EQ(SizeOf(store, Fox), 3000);
 }
 
 }  // namespace
