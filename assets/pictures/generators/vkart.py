@@ -191,9 +191,9 @@ def clip_convex(poly, clip):
     for i in range(len(clip)):
         p = clip[i]
         q = clip[(i + 1) % len(clip)]
-        # inside is to the left of p->q
+        # inside: cross(q - p, x - p) > 0
         a, b = (q[1] - p[1]), -(q[0] - p[0])
-        out = clip_halfplane(out, -a, -b, -(a * p[0] + b * p[1]))
+        out = clip_halfplane(out, a, b, a * p[0] + b * p[1])
         if not out:
             break
     return out
