@@ -130,7 +130,7 @@ def penrose():
     for col, a, b, d in tris:
         k = tuple(sorted([(round(b.real, 1), round(b.imag, 1)), (round(d.real, 1), round(d.imag, 1))]))
         halves.setdefault(k, []).append((col, a, b, d))
-    cols = [("#ffb74d", "#ff8a65"), ("#4db6ac", "#4fc3f7")]
+    cols = [("#ffb74d", "#ff8a65", "#ffe082"), ("#4db6ac", "#4fc3f7", "#9575cd")]
     for k, pair in halves.items():
         col, a, b, d = pair[0]
         if len(pair) == 2:
@@ -140,7 +140,7 @@ def penrose():
             poly = [(a.real, a.imag), (b.real, b.imag), (d.real, d.imag)]
         cx = sum(q[0] for q in poly) / len(poly)
         cy = sum(q[1] for q in poly) / len(poly)
-        shade = int(math.hypot(cx - 512, cy - 512) / 140) % 2
+        shade = int(math.hypot(cx - 512, cy - 512) / 140) % 3
         add_clipped(p, poly, cols[col][shade], min_area=60)
     return p
 

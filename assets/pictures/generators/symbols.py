@@ -113,7 +113,8 @@ def moon():
         p.circle(x, y, r, "#fdd835")
     for x, y in [(700, 760), (560, 930)]:
         for dx, r in ((-60, 45), (0, 65), (65, 50), (120, 35)):
-            p.circle(x + dx, y, r, "#c5cae9")
+            p.circle(x + dx, y, r, "#c5cae9" if dx % 2 else "#9fa8da")
+    p.circle(560, 380, 18, "#fff9c4")
     return p
 
 
