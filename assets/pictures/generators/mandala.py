@@ -136,15 +136,20 @@ class Mandala:
                 self.dots.append((x, y, dr, dc))
 
     def corners(self, r, color):
+        """The four corners of the canvas outside the outermost ring."""
         c = self.c
         box = [(1024, 1024), (0, 1024), (0, 0), (1024, 0)]
+        mids = [(1024, c[1]), (c[0], 1024), (0, c[1]), (c[0], 0), (1024, c[1])]
         for q in range(4):
             arc_pts = [K.polar(c, r, K.TAU * g / GRID) for g in range(q * GRID // 4, (q + 1) * GRID // 4 + 1)]
-            self.pic.poly([box[q]] + list(reversed(arc_pts)), color)
+            self.pic.poly([mids[q]] + arc_pts + [mids[q + 1], box[q]], color)
 
     def save(self, name, online=False):
         for x, y, r, c in self.dots:
             self.pic.circle(x, y, r, c)
+        # dense mandalas get a finer line so the preview does not turn dark
+        n = len(self.pic.regions)
+        self.pic.lw = 6 if n < 500 else (5 if n < 1200 else 4.2)
         return self.pic.save(K.out_path(0, name, online))
 
 
