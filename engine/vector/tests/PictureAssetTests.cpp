@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/vector/PictureAsset.h"
+TEST(PictureAsset, Placeholder) {}
