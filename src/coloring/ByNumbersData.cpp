@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "src/coloring/ByNumbersProgressFile.h"
 #include "src/coloring/PictureLayers.h"
 
 namespace Vellumink::Coloring {
@@ -173,6 +174,13 @@ int ByNumbersData::GetSavePercentage() const {
         return 100;
     int percentage = static_cast<int>(std::trunc(overallProgress() * 100.0f));
     return std::clamp(percentage, 1, 99);
+}
+
+std::optional<int> ByNumbersData::SaveCurrentData(int collectionId, const std::string& itemName) const {
+    int percentage = GetSavePercentage();
+    if (!ByNumbersProgressFile::Save(collectionId, itemName, _preservationData))
+        return std::nullopt;
+    return percentage;
 }
 
 }  // namespace Vellumink::Coloring

@@ -5,6 +5,7 @@
 // record and the progress counters.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,7 +22,7 @@ public:
     // preprocessing tool); loadedData is the record read from disk, if any.
     ByNumbersData(const std::vector<Engine::Vector::Layer>& layers, const ColorsInfo& info, int apiVersion,
                   std::optional<ByNumbersPreservationData> loadedData,
-                  float sliderValue = ColoringProgress::DefaultSliderValue);
+                  float sliderValue = ColoringProgress::StoredSliderValue());
 
     int currentColorId() const { return _currentColorId; }
     int activeLayersCount() const { return _activeLayersCount; }
@@ -57,6 +58,9 @@ public:
     // The percentage a save records: 0 for an empty record, 100 only when complete, otherwise
     // the coloured share of the area in 1 … 99.
     int GetSavePercentage() const;
+    // Writes the progress record to the picture's file and returns the percentage to record
+    // in the saved data; none when the file could not be written.
+    std::optional<int> SaveCurrentData(int collectionId, const std::string& itemName) const;
 
 private:
     void InitUniqueColorsList(const ColorsInfo& info);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/storage/Preferences.h"
 #include "src/coloring/ByNumbersData.h"
 
 namespace Vellumink::Coloring {
@@ -66,7 +67,12 @@ void ColoringProgress::IncrementProgress(int colorId, float amount) {
 }
 
 void ColoringProgress::SetSliderValue(float value) {
+    Engine::Preferences::Shared().SetFloat(SliderValueKey, value);
     _sliderValue = std::clamp(value, 0.0f, 1.0f);
+}
+
+float ColoringProgress::StoredSliderValue() {
+    return Engine::Preferences::Shared().GetFloat(SliderValueKey, DefaultSliderValue);
 }
 
 }  // namespace Vellumink::Coloring

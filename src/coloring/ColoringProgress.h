@@ -22,7 +22,10 @@ public:
     float GetColorProgress(int colorId) const;
     void IncrementProgress(int colorId, float amount);
     float SliderValue() const { return _sliderValue; }
+    // Stores the value under "SliderVal" and uses it clamped to [0, 1].
     void SetSliderValue(float value);
+    // The stored "SliderVal", 0.5 when absent.
+    static float StoredSliderValue();
 
 private:
     float _sliderValue = DefaultSliderValue;
