@@ -28,6 +28,16 @@ TEST(CommonUtilsTest, ColourHelpers) {
     EXPECT_FALSE(CommonUtils::EqualsWoAlpha({1, 2, 3, 4}, {1, 2, 4, 4}));
 }
 
+TEST(CommonUtilsTest, SizeDeltaChangesOneComponent) {
+    struct Rect {
+        Engine::Vec2 sizeDelta{100, 50};
+    } rect;
+    CommonUtils::ChangeSizeDeltaX(rect, 30);
+    EXPECT_EQ(rect.sizeDelta, (Engine::Vec2{30, 50}));
+    CommonUtils::ChangeSizeDeltaY(rect, 7);
+    EXPECT_EQ(rect.sizeDelta, (Engine::Vec2{30, 7}));
+}
+
 TEST(CommonUtilsTest, TriangleAreaIgnoresWinding) {
     EXPECT_FLOAT_EQ(CommonUtils::CalculateTriangleArea({0, 0}, {4, 0}, {0, 3}), 6.0f);
     EXPECT_FLOAT_EQ(CommonUtils::CalculateTriangleArea({0, 0}, {0, 3}, {4, 0}), 6.0f);
