@@ -6,6 +6,7 @@
 #include "struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 #include "utils/CommonUtils.h"
+#include "utils/GeoData.h"
 
 using namespace Vellumink;
 using Engine::Color32;
@@ -79,4 +80,10 @@ TEST(CommonUtilsTest, FreeModeUnlockNeedsTheDataDocument) {
     EXPECT_FALSE(CommonUtils::IsFreeModeUnlocked());
     Struct::GameSessionData::ResetForTesting();
     Struct::Items::SetCurrent(nullptr);
+}
+
+TEST(CommonUtilsTest, GeoAnswerKeepsOnlyTheCountryCode) {
+    Utils::GeoData geo;
+    ASSERT_TRUE(Engine::Json::FromText(R"({"status":"success","countryCode":"DE","lat":52.5})", geo, "geo"));
+    EXPECT_EQ(geo.countryCode, "DE");
 }
