@@ -101,7 +101,8 @@ TEST_F(DrawTest, MultisampledTargetSmoothsEdgesAfterResolve) {
         Image img = ReadCameraPixels(cam);
         int n = 0;
         for (int y = 0; y < img.height; ++y) {
-            for (int x = 0; x < img.width; ++x) n += img.At(x, y).r > 20 && img.At(x, y).r < 235;
+            for (int x = 0; x < img.width; ++x)
+                n += img.At(x, y).r > 20 && img.At(x, y).r < 235;
         }
         return n;
     };
@@ -169,6 +170,14 @@ TEST_F(DrawTest, ColourSubRangeUpdateUploadsOnlyThatRange) {
     EXPECT_EQ(device->FrameStats().bufferUploads, 1);
     EXPECT_EQ(device->FrameStats().bytesUploaded, 4 * sizeof(Color32));
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
+
+    // Two separate pieces in one frame: two small uploads, not the span between them.
+    mesh->SetColorRange(0, 1, Green);
+    mesh->SetColorRange(7, 1, Red);
+    mesh->SetColorRange(6, 1, Red);  // joins the piece next to it
+    Frame();
+    EXPECT_EQ(device->FrameStats().bufferUploads, 2);
+    EXPECT_EQ(device->FrameStats().bytesUploaded, 3 * sizeof(Color32));
 }
 
 TEST_F(DrawTest, GpuObjectsSurviveANewDevice) {
