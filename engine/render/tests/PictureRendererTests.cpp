@@ -115,6 +115,29 @@ TEST_F(PictureTest, ModifiersRunInOrderAndAGoneModifierIsDropped) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
 }
 
+struct ModifierComponent : Component, Vector::IColorModifier {
+    int calls = 0;
+    void PrepareForRendering(std::vector<Layer>& layers, const VectorPicture&, bool) override {
+        ++calls;
+        layers[0].shapes[0].fill = Blue;
+    }
+    bool IsModifierActive() const override { return IsActiveAndEnabled(); }
+};
+
+TEST_F(PictureTest, ModifierComponentsOnTheSameObjectAreAttachedAndSkippedWhenDisabled) {
+    MakeCamera(1);
+    auto& o = app->GetWorld().CreateObject("Picture");
+    auto& r = o.AddComponent<PictureRenderer>();
+    auto& m = o.AddComponent<ModifierComponent>();
+    r.SetPicture(TwoRegions());
+    EXPECT_TRUE(Near(Frame().At(16, 10), Blue));
+    EXPECT_EQ(m.calls, 1);
+    m.SetEnabled(false);
+    r.SetPicture(TwoRegions());
+    EXPECT_TRUE(Near(Frame().At(16, 10), Red));
+    EXPECT_EQ(m.calls, 1);
+}
+
 TEST_F(PictureTest, GeneratedOutlinesCanBeLeftOut) {
     MakeCamera(1);
     auto& r = app->GetWorld().CreateObject("Picture").AddComponent<PictureRenderer>();
