@@ -97,3 +97,10 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
 }
 
 }  // namespace Engine
+
+// Mesa's software driver keeps a few allocations of its own after a context is gone; they
+// are not ours to free, so sanitizer builds are told to ignore them.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libEGL_mesa.so\n";
+}
