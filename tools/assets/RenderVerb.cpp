@@ -134,7 +134,7 @@ int RenderVerb(const Args& args) {
 
     app.Step(1.0 / 60.0);
     camera.Render();
-    Image image = ReadCameraPixels(camera, PixelFormat::RGBA);
+    PixelImage image = ReadCameraPixels(camera, PixelFormat::RGBA);
     UnpremultiplyAlpha(image);
     if (!WritePng(output, image, &error)) {
         fmt::print(stderr, "error: {}\n", error);

@@ -56,7 +56,7 @@ TEST_F(PictureTest, DrawsSourceColoursInOneCallWithLineArtOnTop) {
     MakeCamera(1);
     auto& r = app->GetWorld().CreateObject("Picture").AddComponent<PictureRenderer>();
     r.SetPicture(TwoRegions());
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
     EXPECT_TRUE(Near(img.At(16, 10), Red));
     EXPECT_TRUE(Near(img.At(48, 10), Green));
@@ -81,7 +81,7 @@ TEST_F(PictureTest, UpdateRequestRunsModifiersAndReuploadsOnlyTheChangedLayer) {
     mod.layer = 1;
     mod.color = Blue;
     mod.Ask();
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(mod.calls, (std::vector<bool>{true, false}));
     EXPECT_EQ(r.LastUpdatedVertices(), 4u);
     EXPECT_EQ(device->FrameStats().bufferUploads, 1);
