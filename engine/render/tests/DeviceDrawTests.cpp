@@ -192,3 +192,19 @@ TEST_F(DrawTest, GpuObjectsSurviveANewDevice) {
 
 }  // namespace
 }  // namespace Vk::Test
+
+namespace Vk::Test {
+namespace {
+
+TEST(RenderDevice, AWindowWithoutADisplayIsRefusedNotOpenedInvisibly) {
+    // The tests run on SDL's offscreen driver, which shows nothing.
+    Engine::LogCapture log;
+    Engine::DeviceOptions o;
+    o.surface = Engine::SurfaceKind::Window;
+    std::string error;
+    EXPECT_EQ(Engine::RenderDevice::Create(o, &error), nullptr);
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace Vk::Test
