@@ -41,6 +41,10 @@ public:
         };
         std::vector<Art> art;
         for (const auto& item : _doc.items) {
+            if (!InRange(item)) {
+                _warnings.push_back(fmt::format("'{}' lies too far outside the canvas; skipped", item.name));
+                continue;
+            }
             if (item.fill) {
                 CL::Paths area = Clip(FillArea(item.polylines, item.evenOdd), item.clips);
                 if (area.empty()) {
@@ -241,6 +245,31 @@ private:
         std::vector<CL::IntRect> _rects;
         std::vector<int> _stamp;
     };
+
+    // Clipper's integer range, with room for its own arithmetic.
+    bool InRange(const std::vector<Polyline>& polylines) const {
+        constexpr double Limit = 1e15;
+        for (const auto& pl : polylines) {
+            for (const auto& p : pl.points) {
+                if (!(std::abs(p.x * _scale) < Limit && std::abs(p.y * _scale) < Limit))
+                    return false;
+            }
+        }
+        return true;
+    }
+    bool InRange(const SvgDrawItem& item) const {
+        if (!InRange(item.polylines))
+            return false;
+        if (item.stroke && !(std::abs(item.stroke->width * _scale) < 1e15))
+            return false;
+        for (const auto& clip : item.clips) {
+            for (const auto& part : clip) {
+                if (!InRange(part.polylines))
+                    return false;
+            }
+        }
+        return true;
+    }
 
     CL::IntPoint ToInt(DVec2 p) const {
         return {static_cast<CL::cInt>(std::llround(p.x * _scale)),

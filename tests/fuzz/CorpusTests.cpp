@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/vector/PictureAsset.h"
+#include "engine/vector/SvgImporter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -30,6 +31,19 @@ TEST(FuzzCorpus, PictureAssetReaderTakesEveryInputWithoutCrashing) {
     }
     EXPECT_GT(files, 0);
     EXPECT_GT(accepted, 0);  // the seeds include valid pictures
+}
+
+TEST(FuzzCorpus, SvgImporterTakesEveryInputWithoutCrashing) {
+    fs::path dir = Vk::Test::SourcePath("tests/fuzz/corpus/svg");
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto r = Engine::Vector::ImportSvg(text, e.path().filename().string());
+        ++files;
+        EXPECT_TRUE(r.Ok() || !r.error.empty()) << e.path();
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace
