@@ -35,7 +35,8 @@ public:
         std::vector<Region> regions;
         struct Art {
             std::string name;
-            CL::Paths paths;
+            // Tessellated one by one into one shape; overlaps between parts are fine for opaque art.
+            std::vector<CL::Paths> parts;
             Color32 color;
             bool generated = false;
         };
@@ -50,7 +51,7 @@ public:
                 if (area.empty()) {
                     // Nothing to draw: an empty path, or clipped away.
                 } else if (item.lineArt) {
-                    art.push_back({item.name, std::move(area), *item.fill, false});
+                    art.push_back({item.name, {std::move(area)}, *item.fill, false});
                 } else {
                     regions.push_back({&item, std::move(area), {}});
                 }
@@ -59,7 +60,7 @@ public:
                 CL::Paths outline = Clip(StrokeArea(item.polylines, *item.stroke), item.clips);
                 if (!outline.empty()) {
                     art.push_back({item.fill && !item.lineArt ? item.name + " stroke" : item.name,
-                                   std::move(outline), item.stroke->color, false});
+                                   {std::move(outline)}, item.stroke->color, false});
                 }
             }
         }
@@ -132,7 +133,8 @@ public:
             Layer layer;
             layer.name = a.name;
             layer.generatedOutline = a.generated;
-            Shape shape = Tessellated(a.paths, a.name);
+            Shape shape;
+            for (const auto& part : a.parts) Append(shape, Tessellated(part, a.name));
             shape.depth = static_cast<float>(LineArtDepth + lineArt);
             shape.fill = a.color;
             if (shape.indices.empty())
@@ -368,14 +370,33 @@ private:
         return inside;
     }
 
-    CL::Paths GeneratedOutline(const std::vector<CL::Paths>& visible) const {
+    // A band along each region's boundary, region by region: one union of every band would cost
+    // far more on pictures of thousands of regions, and the bands are opaque.
+    std::vector<CL::Paths> GeneratedOutline(const std::vector<CL::Paths>& visible) const {
         double side = std::max(_doc.canvas.width, _doc.canvas.height);
-        CL::ClipperOffset off(2.0, _tolerance * _scale);
-        for (const auto& v : visible)
+        std::vector<CL::Paths> parts;
+        for (const auto& v : visible) {
+            if (v.empty())
+                continue;
+            CL::ClipperOffset off(2.0, _tolerance * _scale);
             off.AddPaths(v, CL::jtRound, CL::etClosedLine);
-        CL::Paths out;
-        off.Execute(out, side * _options.outlineWidthFraction * 0.5 * _scale);
-        return out;
+            CL::Paths out;
+            off.Execute(out, side * _options.outlineWidthFraction * 0.5 * _scale);
+            parts.push_back(std::move(out));
+        }
+        return parts;
+    }
+
+    static void Append(Shape& to, const Shape& from) {
+        if (from.indices.empty())
+            return;
+        auto base = static_cast<std::uint32_t>(to.vertices.size());
+        to.bounds = to.vertices.empty() ? from.bounds
+                                        : Rect::MinMax(glm::min(to.bounds.Min(), from.bounds.Min()),
+                                                       glm::max(to.bounds.Max(), from.bounds.Max()));
+        to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+        for (auto i : from.indices)
+            to.indices.push_back(base + i);
     }
 
     Shape Tessellated(const CL::Paths& paths, const std::string& name) {
