@@ -60,7 +60,9 @@ public:
                 CL::Paths outline = Clip(StrokeArea(item.polylines, *item.stroke), item.clips);
                 if (!outline.empty()) {
                     art.push_back({item.fill && !item.lineArt ? item.name + " stroke" : item.name,
-                                   {std::move(outline)}, item.stroke->color, false});
+                                   {std::move(outline)},
+                                   item.stroke->color,
+                                   false});
                 }
             }
         }
@@ -134,7 +136,8 @@ public:
             layer.name = a.name;
             layer.generatedOutline = a.generated;
             Shape shape;
-            for (const auto& part : a.parts) Append(shape, Tessellated(part, a.name));
+            for (const auto& part : a.parts)
+                Append(shape, Tessellated(part, a.name));
             shape.depth = static_cast<float>(LineArtDepth + lineArt);
             shape.fill = a.color;
             if (shape.indices.empty())
