@@ -32,6 +32,7 @@ void RemoteDataUpdater::OnDestroy() {
 }
 
 void RemoteDataUpdater::Init() {
+    Subscribe();
     categoryIdsOnDownloadedItems.clear();
     if (simpleDownloader)
         simpleDownloader->ClearQueue();
