@@ -147,6 +147,21 @@ TEST_F(WebRequestTest, SlowRequestDoesNotHoldUpOthers) {
     EXPECT_EQ(client.ActiveCount(), 0);
 }
 
+TEST_F(WebRequestTest, CallbackMayStartAndAbortOtherRequests) {
+    // Both end in the same poll; the first one's callback aborts the second and starts a third.
+    auto first = WebRequest::Get(server.Url("hello.txt"));
+    auto second = WebRequest::Get(server.Url("bytes.bin"));
+    WebRequest third;
+    first.Operation().OnCompleted([&](const auto&) {
+        second.Abort();
+        third = WebRequest::Get(server.Url("hello.txt"));
+    });
+    ASSERT_TRUE(PumpUntil(app, [&] { return first.IsDone() && second.IsDone() && third.IsDone(); }));
+    EXPECT_TRUE(first.Response().Ok());
+    EXPECT_TRUE(third.Response().Ok());
+    EXPECT_EQ(client.ActiveCount(), 0);
+}
+
 TEST_F(WebRequestTest, SequenceResumesInTheFrameAfterTheAnswer) {
     auto& host = app.GetWorld().CreateObject("host").AddComponent<Host>();
     std::string got;
