@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/core/Core.h"
 #include "engine/net/Net.h"
 #include "tests/server/Pump.h"
@@ -110,13 +108,11 @@ TEST_F(WebRequestTest, OnlyHttpAndHttpsAreAllowed) {
     EXPECT_TRUE(request.Response().body.empty());
 }
 
-TEST_F(WebRequestTest, NeverAnsweringServerIsCutAtTheTimeLimit) {
-    auto start = std::chrono::steady_clock::now();
-    auto r = Fetch("_hang/hello.txt", {.timeoutSeconds = 1});
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The time limit on the real clock is measured once, in the document loader's tests.
+TEST_F(WebRequestTest, NeverAnsweringServerEndsInATimeout) {
+    auto r = Fetch("_hang/hello.txt", {.timeoutSeconds = 0.3});
     EXPECT_EQ(r.result, WebResult::Timeout);
-    EXPECT_GE(elapsed, 0.95);
-    EXPECT_LT(elapsed, 3.0);
+    EXPECT_EQ(r.error, "Request timeout");
 }
 
 TEST_F(WebRequestTest, ReportsProgressInBytes) {
