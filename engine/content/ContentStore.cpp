@@ -137,6 +137,33 @@ public:
         return std::nullopt;
     }
 
+    // Removes cached files the catalogue no longer lists, or lists with another size, and
+    // temporary files a crash left behind; downloads under way keep theirs.
+    void PruneCache() {
+        if (settings.dataFolder.empty() || !catalog)
+            return;
+        fs::path root = settings.dataFolder / CacheFolder;
+        std::error_code ec;
+        std::vector<fs::path> stale;
+        for (auto it = fs::recursive_directory_iterator(root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec))
+                continue;
+            std::string key = fs::relative(it->path(), root, ec).generic_string();
+            if (ec || inflight.contains(key))
+                continue;
+            const RemoteEntry* entry = catalog->Find(key);
+            if (!entry || it->file_size(ec) != entry->size)
+                stale.push_back(it->path());
+        }
+        for (const auto& path : stale) {
+            fs::remove(path, ec);
+            cacheStamps.erase(fs::relative(path, root, ec).generic_string());
+        }
+        if (!stale.empty())
+            Log::Info("Content: {} cached files the catalogue no longer lists were removed", stale.size());
+    }
+
     // ---- Remote catalogue
 
     void LoadStoredCatalog() {
@@ -534,6 +561,7 @@ AsyncOperation<std::vector<std::string>> ContentStore::UpdateCatalogs(std::vecto
             }
             self->catalog = std::move(parsed.catalog);
             self->catalogHash = expected;
+            self->PruneCache();
             op.Complete({CatalogName});
         });
     });
