@@ -235,7 +235,7 @@ public:
         auto fail = [&](std::string why) {
             auto s = std::make_shared<ContentDownload::State>();
             s->key = key;
-            Log::Error("Content: cannot download \"{}\": {}", key, why);
+            Log::Error("Content: cannot download \"{}\": {}", PrintableKey(key), why);
             s->operation.Fail(std::move(why));
             return s;
         };
@@ -308,7 +308,7 @@ public:
 
     void Load(const std::string& key, std::type_index type, Done done) {
         auto fail = [&](const std::string& why) {
-            Log::Error("Content: cannot load \"{}\": {}", key, why);
+            Log::Error("Content: cannot load \"{}\": {}", PrintableKey(key), why);
             done(nullptr, why, {});
         };
         if (auto why = CheckContentKey(key); !why.empty())
@@ -363,7 +363,7 @@ public:
         auto r = loaders.at(type)(AsBytes(bytes), key);
         if (!r.value) {
             std::string why = r.error.empty() ? "the loader gave nothing" : r.error;
-            Log::Error("Content: cannot load \"{}\": {}", key, why);
+            Log::Error("Content: cannot load \"{}\": {}", PrintableKey(key), why);
             return done(nullptr, why, {});
         }
         loaded[id] = {r.value, 1};
@@ -465,7 +465,7 @@ void ContentStore::LoadErased(
 AsyncOperation<std::int64_t> ContentStore::GetDownloadSize(const std::string& key) {
     AsyncOperation<std::int64_t> op;
     auto fail = [&](std::string why) {
-        Log::Error("Content: no download size for \"{}\": {}", key, why);
+        Log::Error("Content: no download size for \"{}\": {}", PrintableKey(key), why);
         op.Fail(std::move(why));
         return op;
     };
