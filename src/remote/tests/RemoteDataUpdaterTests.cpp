@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "remote/ContentStoreUtils.h"
+#include "remote/Pathes.h"
 #include "remote/RemoteDataUpdater.h"
 #include "src/remote/tests/RemoteTestScene.h"
 #include "struct/CatalogueDocuments.h"
@@ -39,7 +40,7 @@ protected:
         root->FillFromData(data.value);
     }
 
-    void MakeScene(const std::string& serverUrl) {
+    void MakeScene(const std::string& serverUrl, bool startFirstPass = true) {
         store = std::make_unique<Engine::ContentStore>(
             Engine::ContentStoreSettings{.shippedFolder = dir / "shipped",
                                          .dataFolder = dir / "data",
@@ -56,7 +57,8 @@ protected:
         updater->onFirstDataRecycled.Add([this] { ++firstPasses; });
         updater->onDataRecycled.Add([this] { ++periodicPasses; });
         app.Step(1.0 / 60.0);  // Start: the catalogue update and the download loop begin
-        updater->Init();
+        if (startFirstPass)
+            updater->Init();
     }
 
     std::shared_ptr<Struct::XmlItem> Item(const std::string& name) {
@@ -219,6 +221,28 @@ TEST_F(RemoteDataUpdaterTest, OpeningAPictureChecksItsDownloadSizeFirst) {
     ContentStoreUtils::DownloadAssetOrDoActionIfAlreadyLoaded("3/owl.asset", open);
     ASSERT_TRUE(Pump([&] { return opened == 2; }));
     ContentStoreUtils::showDownloadDialog = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemoteDataUpdaterTest, DownloaderFetchesOnePreviewAtATimeInQueueOrder) {
+    server.SetRule("/content/Previews/3/owl.png", R"({"mode":"slow","ms":400})");
+    MakeScene(server.Url("content/"), false);  // the queue is driven by hand
+    ASSERT_TRUE(Pump([&] { return GameSessionData::wasContentCatalogUpdated; }));
+    auto owl = Item("owl"), heron = Item("heron");
+    owl->isDownloading = heron->isDownloading = true;
+    server.ClearRequestLog();
+    std::vector<std::string> done;
+    downloader->onItemDownloaded.Add([&](const Struct::XmlItem& item) { done.push_back(item.itemName); });
+    downloader->Download(owl);
+    downloader->Download(heron);
+    ASSERT_TRUE(Pump([&] { return Requests("/content/Previews/3/owl.png") == 1; }));
+    EXPECT_EQ(Requests("/content/Previews/3/heron.png"), 0);  // waits for the owl
+    ASSERT_TRUE(Pump([&] { return done.size() == 2; }));
+    EXPECT_EQ(done, (std::vector<std::string>{"owl", "heron"}));
+    EXPECT_TRUE(owl->wasDownloaded && heron->wasDownloaded);
 }
 
 }  // namespace
