@@ -53,7 +53,7 @@ TEST_F(PluggedLoadersTest, PictureAndTextureLoadThroughTheirModules) {
     Write(dir / "shipped/0/cut.asset",
           std::vector<std::uint8_t>(asset.begin(), asset.begin() + asset.size() / 2));
 
-    Image image{2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}};
+    PixelImage image{2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}};
     Write(dir / "shipped/Previews/0/tri.png", EncodePng(image));
 
     auto loaded = store.Load<Vector::VectorPicture>("0/tri.asset");
