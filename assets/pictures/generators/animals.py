@@ -114,7 +114,7 @@ def fox():
 def fish():
     p = K.Picture()
     p.background("#4fc3f7")
-    for i, c in enumerate(["#29b6f6", "#03a9f4"]):
+    for i, c in reversed(list(enumerate(["#29b6f6", "#03a9f4"]))):
         p.poly(K.wavy_band(-10, 1034, 120 + i * 90, 14, 3, i) + [(1034, -10), (-10, -10)], c)
     p.smooth([(-40, 900), (300, 860), (700, 890), (1080, 850), (1080, 1080), (-40, 1080)], "#ffe0b2")
     for x, h, c in [(120, 420, "#66bb6a"), (200, 330, "#43a047"), (880, 380, "#66bb6a"), (950, 300, "#43a047")]:

@@ -509,10 +509,22 @@ class Picture:
         out.append('</svg>')
         return "\n".join(out) + "\n"
 
-    def save(self, path):
+    def save(self, path, prune=True):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
             f.write(self.svg())
+        if prune and not self.tiling:
+            # drop regions that later ones hide (or leave as a sliver nobody could tap), then
+            # draw the line art again without them
+            import check_visibility
+            _, _, bad = check_visibility.check(path, 40)
+            if bad:
+                drop = {i for i, _ in bad}
+                self.regions = [r for i, r in enumerate(self.regions) if i not in drop]
+                self.extra_lines = [(pts, start - sum(1 for i in drop if i < start)) for pts, start in self.extra_lines]
+                with open(path, "w") as f:
+                    f.write(self.svg())
+                print(f"{path}: dropped {len(drop)} hidden regions")
         colors = []
         for r in self.regions:
             if r.color not in colors:
