@@ -31,6 +31,23 @@ def grass_row(p, y, colors, step=64, h=90, seed=1):
         i += 1
 
 
+def small_flower(p, x, y, r, col, centre="#ffeb3b", n=5):
+    for i in range(n):
+        p.poly(round_petal((x, y), polar((x, y), r, TAU * i / n - math.pi / 2), r * 0.8), col)
+    p.circle(x, y, r * 0.3, centre)
+
+
+def small_fish(p, x, y, s, col, fin, facing=1):
+    p.poly([(x - facing * s * 0.8, y), (x - facing * s * 1.4, y - s * 0.5), (x - facing * s * 1.4, y + s * 0.5)], fin)
+    p.ellipse(x, y, s, s * 0.55, col)
+    p.circle(x + facing * s * 0.5, y - s * 0.1, s * 0.14, "#212121")
+
+
+def bubbles(p, spots, col="#e1f5fe"):
+    for x, y, r in spots:
+        p.circle(x, y, r, col)
+
+
 def cat():
     p = K.Picture()
     p.background("#e8eaf6")
@@ -86,6 +103,11 @@ def fox():
     for x, h, c in [(80, 420, "#80cbc4"), (260, 520, "#4db6ac"), (900, 480, "#4db6ac"), (1000, 380, "#80cbc4")]:
         p.poly([(x - 110, 860), (x, 860 - h), (x + 110, 860)], c)
     p.rect(0, 820, 1024, 204, "#a5d6a7")
+    for x, y, r, c in [(110, 920, 34, "#f48fb1"), (250, 970, 28, "#fff59d"), (820, 950, 32, "#ce93d8"),
+                       (940, 880, 26, "#f48fb1"), (380, 960, 24, "#ffffff")]:
+        small_flower(p, x, y, r, c)
+    p.rect(690, 880, 26, 50, "#fff8e1")
+    p.smooth([(660, 890), (680, 850), (703, 838), (726, 850), (746, 890)], "#e57373")
     # tail
     tail = spline([(560, 820), (760, 840), (900, 720), (880, 560), (800, 520), (780, 640), (700, 740)])
     p.poly(tail, "#ff7043")
@@ -281,7 +303,13 @@ def whale():
         x = 300 + i * 70
         p.line_only([(x, 655 + i * 4), (x + 10, 695 + i * 3)])
     p.poly(petal((520, 610), (600, 760), 70), "#3f51b5")
+    for x, y, r in [(420, 430, 14), (470, 450, 10), (520, 425, 12), (600, 455, 9), (380, 470, 9)]:
+        p.circle(x, y, r, "#7986cb")
     eye(p, 290, 540, 22, "#1a237e")
+    small_fish(p, 180, 880, 36, "#ffb74d", "#ff8a65")
+    small_fish(p, 820, 820, 30, "#fff176", "#ffd54f", -1)
+    small_fish(p, 700, 940, 26, "#f48fb1", "#f06292")
+    bubbles(p, [(240, 800, 12), (260, 760, 8), (860, 760, 10), (880, 725, 7)])
     p.poly(thick(K.quad((170, 590), (220, 620), (270, 605)), 8), "#3949ab")
     return p
 

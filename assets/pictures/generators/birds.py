@@ -4,7 +4,7 @@ import math
 
 import vkart as K
 from vkart import TAU, polar, petal, round_petal, thick, spline
-from animals import sym, eye, grass_row
+from animals import sym, eye, grass_row, small_flower, small_fish, bubbles
 
 
 def branch(p, y, color="#795548", leaves="#66bb6a"):
@@ -81,6 +81,10 @@ def swan():
     for x, y in [(120, 760), (900, 820)]:
         pts = [polar((x, y), 90, TAU * t / 40) for t in range(4, 40)] + [(x, y)]
         p.poly(K.scale(pts, 1, 0.4, (x, y)), "#66bb6a")
+    small_flower(p, 130, 755, 24, "#f8bbd0", "#ffeb3b", 6)
+    small_flower(p, 910, 815, 28, "#fff9c4", "#ffb300", 6)
+    small_fish(p, 300, 900, 34, "#ffb74d", "#ff8a65")
+    small_fish(p, 720, 980, 28, "#ffe082", "#ffca28", -1)
     # reeds
     for x in (860, 900, 940):
         p.poly(thick([(x, 680), (x + 10, 400)], 12, 8), "#558b2f")
@@ -138,6 +142,14 @@ def flamingo():
     for x in (80, 150, 920):
         p.poly(thick([(x, 820), (x + 15, 560)], 10, 6), "#689f38")
         p.poly(petal((x + 10, 640), (x + 80, 560), 30), "#8bc34a")
+    for x, y, r in [(200, 900, 70), (820, 930, 80), (700, 860, 50)]:
+        pts = [polar((x, y), r, TAU * t / 40) for t in range(4, 40)] + [(x, y)]
+        p.poly(K.scale(pts, 1, 0.4, (x, y)), "#66bb6a")
+    small_flower(p, 830, 915, 26, "#f8bbd0", "#ffeb3b", 6)
+    small_fish(p, 300, 980, 30, "#ffb74d", "#ff8a65")
+    for x in (960, 1000):
+        p.poly(thick([(x, 820), (x - 10, 600)], 10, 6), "#689f38")
+        p.ellipse(x - 10, 610, 12, 40, "#6d4c41")
     # legs
     p.poly(thick([(500, 640), (505, 960)], 14), "#f48fb1")
     p.poly(thick([(530, 640), (560, 760), (480, 780)], 14), "#f48fb1")
@@ -245,6 +257,11 @@ def toucan():
     p.poly(spline([(770, 285), (830, 330), (790, 370), (760, 330)]), "#e53935")
     for x in (430, 480):
         p.poly(thick([(x, 770), (x + 6, 810)], 18), "#5c6bc0")
+    for cx, cy in [(640, 830), (860, 810), (180, 850)]:
+        for k in range(5):
+            p.circle(cx + (k % 3) * 22 - 22, cy + (k // 3) * 22 + 10, 13, "#8e24aa" if k % 2 else "#ab47bc")
+    small_flower(p, 760, 760, 40, "#ff7043", "#ffeb3b", 5)
+    small_flower(p, 300, 770, 34, "#ec407a", "#ffeb3b", 5)
     return p
 
 

@@ -139,6 +139,15 @@ def lotus():
         p.poly(petal((c[0], c[1] + 10), polar(c, 230, a), 110, 0.5, 12), col)
     p.poly(petal((c[0], c[1] + 20), polar(c, 180, -math.pi / 2), 100, 0.5, 12), "#ec407a")
     p.ellipse(512, 665, 150, 26, "#81c784")
+    # a dragonfly and two buds
+    for s in (-1, 1):
+        p.poly(round_petal((820, 330), (820 + s * 120, 300), 36), "#b3e5fc")
+        p.poly(round_petal((820, 345), (820 + s * 105, 370), 32), "#e1f5fe")
+    p.poly(thick([(820, 310), (820, 450)], 14, 8), "#5c6bc0")
+    p.circle(820, 305, 14, "#3949ab")
+    for x, y in ((250, 640), (780, 640)):
+        p.poly(thick([(x, y + 160), (x + 5, y)], 12), "#558b2f")
+        p.poly(petal((x + 5, y + 10), (x + 5, y - 80), 60, 0.4), "#f48fb1")
     return p
 
 
@@ -223,6 +232,9 @@ def hibiscus():
         a = -math.pi / 2 + (i - 3) * 0.35 + 0.4
         p.circle(*polar((600, 250), 40, a), 14, "#ffeb3b")
     p.circle(600, 250, 22, "#e53935")
+    for x, y in [(90, 520), (940, 540), (512, 960), (512, 70)]:
+        p.poly(petal((x, y + 40), (x, y - 40), 50, 0.45), "#ff8a80")
+        p.poly(K.star_pts(x, y + 40, 22, 10, 5, math.pi / 2), "#66bb6a")
     return p
 
 
