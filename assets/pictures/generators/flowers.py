@@ -88,10 +88,11 @@ def rose():
         for i in range(n):
             a = TAU * i / n + layer * 0.6 - math.pi / 2
             p.poly(round_petal(polar(c, r0, a), polar(c, r1, a), w), shades[(layer + i) % 3 + layer % 2])
-    # the bud's spiral: nested crescents
-    for k, (r, dx, col) in enumerate([(100, 0, "#e53935"), (78, 10, "#b71c1c"), (58, -8, "#ef5350"), (40, 8, "#c62828"),
-                                      (24, -4, "#e57373")]):
-        p.circle(c[0] + dx, c[1] + k * 6, r, col)
+    # the bud's centre: a spiral band wound into a disc
+    p.circle(c[0], c[1] + 10, 100, "#e53935")
+    spiral = [(c[0] + (8 + 85 * t) * math.cos(t * 2.6 * TAU), c[1] + 10 + (8 + 85 * t) * math.sin(t * 2.6 * TAU))
+              for t in [i / 120 for i in range(121)]]
+    p.poly(thick(spiral, 8, 26), "#b71c1c")
     return p
 
 
