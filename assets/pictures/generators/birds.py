@@ -15,8 +15,8 @@ def branch(p, y, color="#795548", leaves="#66bb6a"):
 
 
 def owl():
+    # no sky region: the painted night of owl_raster_back.png shows through
     p = K.Picture()
-    p.background("#283593")
     p.circle(820, 180, 110, "#fff9c4")
     p.circle(780, 160, 25, "#fff59d")
     for x, y in [(120, 120), (300, 80), (200, 300), (620, 90), (950, 420), (90, 500)]:

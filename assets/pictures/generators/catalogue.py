@@ -43,6 +43,7 @@ UNLISTED = {"0/87_color", "0/tutorial"}
 FEATURED = ["3/peacock", "1/sunflower", "2/fox", "0/mandala_lotus", "3/owl", "6/snowman", "2/cat", "5/yin_yang",
             "4/kaleidoscope", "6/christmas_tree", "1/tulips", "2/butterfly", "0/mandala_ocean", "3/parrot"]
 BACKDROPS = {0: "#f7f3ee", 4: "#f2f2f2", 5: "#f5f0fa"}
+PICTURE_BACKDROPS = {"3/owl": "#1a237e", "7/love_letter": "#f8bbd0"}
 
 
 def first_fill(path):
@@ -53,6 +54,9 @@ def first_fill(path):
 
 
 def backdrop(coll, path):
+    key = f"{coll}/{os.path.splitext(os.path.basename(path))[0]}"
+    if key in PICTURE_BACKDROPS:
+        return PICTURE_BACKDROPS[key]
     if coll in BACKDROPS:
         return BACKDROPS[coll]
     return K.mix(first_fill(path), "#ffffff", 0.45)

@@ -166,8 +166,8 @@ def balloons():
 
 
 def love_letter():
+    # no background region: the painted glow of love_letter_raster_back.png shows through
     p = K.Picture()
-    p.background("#fce4ec")
     for i in range(6):
         for j in range(6):
             x, y = 90 + i * 170, 90 + j * 170
