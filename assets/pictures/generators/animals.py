@@ -314,7 +314,44 @@ def whale():
     return p
 
 
-PICTURES = [("cat", cat), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
+def bunny():
+    p = K.Picture()
+    p.background("#e8f5e9")
+    p.circle(860, 160, 80, "#fff59d")
+    p.rect(0, 800, 1024, 224, "#aed581")
+    grass_row(p, 820, ["#9ccc65", "#8bc34a"], 66, 70, 9)
+    for x, y, r, c in [(120, 930, 30, "#f8bbd0"), (900, 940, 34, "#fff59d"), (780, 990, 26, "#ce93d8")]:
+        small_flower(p, x, y, r, c)
+    # a carrot
+    p.poly([(770, 760), (850, 770), (800, 960)], "#ff9800")
+    for k in range(3):
+        p.line_only([(775 + k * 10, 800 + k * 40), (810 + k * 8, 795 + k * 40)])
+    for d in (-30, 0, 30):
+        p.poly(petal((810, 765), (810 + d, 680), 30), "#66bb6a")
+    # ears behind the head
+    for s in (-1, 1):
+        p.poly(round_petal((512 + s * 60, 320), (512 + s * 140, 40), 120), "#eeeeee")
+        p.poly(round_petal((512 + s * 62, 300), (512 + s * 132, 80), 60), "#f8bbd0")
+    # body, feet and tail
+    p.circle(680, 820, 50, "#ffffff")
+    p.smooth([(512, 430), (640, 500), (680, 680), (630, 850), (512, 880), (394, 850), (344, 680), (384, 500)], "#eeeeee")
+    p.smooth([(512, 540), (580, 600), (590, 740), (512, 820), (434, 740), (444, 600)], "#ffffff")
+    for s in (-1, 1):
+        p.ellipse(512 + s * 90, 870, 70, 32, "#e0e0e0")
+        p.ellipse(512 + s * 70, 690, 36, 50, "#e0e0e0")
+    p.smooth([(512, 230), (630, 260), (680, 360), (640, 460), (512, 500), (384, 460), (344, 360), (394, 260)], "#eeeeee")
+    eye(p, 450, 350, 30, "#5d4037")
+    eye(p, 574, 350, 30, "#5d4037")
+    sym(p, [(512, 420), (555, 410), (585, 440), (555, 470), (512, 460)], "#ffffff")
+    p.poly([(496, 410), (528, 410), (512, 430)], "#f48fb1")
+    for s in (-1, 1):
+        p.circle(512 + s * 110, 420, 22, "#f8bbd0")
+        p.line_only([(512 + s * 70, 445), (512 + s * 170, 430)])
+        p.line_only([(512 + s * 70, 455), (512 + s * 160, 470)])
+    return p
+
+
+PICTURES = [("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
             ("lion", lion), ("whale", whale)]
 
 

@@ -265,7 +265,34 @@ def toucan():
     return p
 
 
-PICTURES = [("owl", owl), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
+def hummingbird():
+    p = K.Picture()
+    p.background("#fff8e1")
+    for x, y, w, a in [(900, 900, 160, 3.6), (780, 1000, 120, 4.2), (120, 120, 120, 0.6)]:
+        p.poly(petal((x, y), polar((x, y), 300, a), w), "#81c784")
+    # a trumpet flower on its stem
+    p.poly(thick(K.quad((880, 1030), (820, 760), (760, 640)), 18, 12), "#558b2f")
+    for k in range(5):
+        a = math.pi + 0.9 + k * 0.28
+        p.poly(round_petal((760, 640), polar((760, 640), 210, a - 0.5), 110), "#ec407a" if k % 2 else "#f06292")
+    p.poly(spline([(760, 640), (650, 520), (600, 470), (640, 450), (690, 500)]), "#ad1457")
+    # wings behind the body
+    p.poly(round_petal((400, 470), (180, 160), 150), "#4db6ac")
+    p.poly(round_petal((400, 470), (250, 130), 90), "#80cbc4")
+    body = spline([(300, 560), (380, 440), (470, 420), (530, 450), (520, 540), (430, 620), (330, 660), (240, 760)])
+    p.poly(body, "#26a69a")
+    p.poly(spline([(330, 600), (420, 560), (500, 520), (480, 580), (400, 630)]), "#e0f2f1")
+    p.poly(spline([(240, 760), (200, 860), (170, 800), (210, 700)]), "#00897b")
+    p.poly(spline([(240, 760), (280, 870), (230, 830)]), "#00796b")
+    p.poly(spline([(470, 470), (515, 460), (525, 520), (480, 530)]), "#e53935")
+    p.poly([(520, 455), (650, 445), (522, 475)], "#424242")
+    eye(p, 480, 450, 12, "#212121")
+    p.poly(round_petal((420, 470), (620, 200), 120), "#4db6ac")
+    p.poly(round_petal((420, 470), (560, 230), 70), "#b2dfdb")
+    return p
+
+
+PICTURES = [("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
             ("peacock", peacock), ("chick", chick), ("toucan", toucan)]
 
 

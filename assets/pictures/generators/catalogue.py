@@ -36,7 +36,7 @@ COINS = {"3/peacock": 30, "0/mandala_grand": 40, "1/hibiscus": 20, "2/lion": 25,
 NEW = {"3/peacock", "1/sunflower", "2/fox", "3/owl", "4/kaleidoscope", "5/yin_yang", "0/mandala_lotus", "6/snowman",
        "2/cat", "0/mandala_ocean"}
 # Pictures that are not square: shift of the square viewing window along the longer side.
-OFFSETS = {"6/christmas_tree": 60.0, "7/heart_balloons": 140.0, "8/pot_of_gold": 0.0}
+OFFSETS = {"6/christmas_tree": 60.0, "7/heart_balloons": 140.0, "8/pot_of_gold": 0.0, "4/golden_spiral": -120.0}
 # Only the catalogue lists these; no category shows them.
 UNLISTED = {"0/87_color", "0/tutorial"}
 # The order of the pictures that open the "all" category.

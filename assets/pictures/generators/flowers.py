@@ -239,7 +239,37 @@ def hibiscus():
     return p
 
 
-PICTURES = [("sunflower", sunflower), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
+def vase():
+    p = K.Picture()
+    p.background("#fdf6e3")
+    p.rect(0, 0, 1024, 640, "#e0f2f1")
+    for k in range(8):
+        p.rect(k * 128 + 54, 0, 20, 640, "#b2dfdb")
+    p.rect(0, 820, 1024, 204, "#bcaaa4")
+    p.rect(0, 800, 1024, 40, "#8d6e63")
+    stems = [(512, 640, 512, 250), (512, 640, 360, 300), (512, 640, 680, 290), (512, 640, 280, 460),
+             (512, 640, 760, 450), (512, 640, 430, 160), (512, 640, 600, 170)]
+    for x0, y0, x1, y1 in stems:
+        p.poly(thick(K.quad((x0, y0), ((x0 + x1) / 2, (y0 + y1) / 2 + 40), (x1, y1)), 12, 8), "#558b2f")
+    for x, y, a in [(330, 520, 2.6), (700, 520, 0.5), (250, 380, 3.3)]:
+        p.poly(petal((x + 60 * math.cos(a + math.pi), y), polar((x, y), 110, a), 60), "#7cb342")
+    cols = ["#ef5350", "#ffca28", "#ab47bc", "#42a5f5", "#ff7043", "#ec407a", "#fff176"]
+    for k, (x0, y0, x1, y1) in enumerate(stems):
+        r = 70 if k < 5 else 60
+        n = 6 + k % 3
+        for i in range(n):
+            p.poly(round_petal((x1, y1), polar((x1, y1), r, TAU * i / n + k), r * 0.85), cols[k])
+        p.circle(x1, y1, r * 0.3, "#6d4c41" if k % 2 else "#ffeb3b")
+    # the vase
+    p.poly(spline([(430, 600), (594, 600), (620, 700), (660, 800), (600, 880), (424, 880), (364, 800), (404, 700)]), "#5c6bc0")
+    p.rect(420, 580, 184, 40, "#3949ab")
+    for k in range(4):
+        p.circle(450 + k * 42, 760, 14, "#c5cae9")
+    p.poly(spline([(420, 810), (512, 830), (604, 810), (600, 850), (512, 860), (424, 850)]), "#7986cb")
+    return p
+
+
+PICTURES = [("sunflower", sunflower), ("vase", vase), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
             ("poppies", poppies), ("cactus_flower", cactus), ("hibiscus", hibiscus)]
 
 
