@@ -59,8 +59,8 @@ def parrot():
     p.smooth(body, "#e53935")
     p.smooth([(600, 380), (680, 480), (680, 640), (600, 780), (560, 700), (580, 520)], "#1e88e5")
     p.smooth([(610, 420), (660, 500), (650, 600), (600, 640), (595, 520)], "#fdd835")
-    for k in range(3):
-        p.poly(petal((620, 560 + k * 50), (690, 660 + k * 50), 40), "#43a047")
+    for k in range(4):
+        p.poly(round_petal((615, 540 + k * 45), (680, 640 + k * 45), 44), "#43a047" if k % 2 else "#1565c0")
     # head
     p.circle(490, 260, 110, "#e53935")
     p.smooth([(520, 220), (560, 200), (580, 250), (560, 300), (515, 290)], "#fafafa")
@@ -289,6 +289,14 @@ def hummingbird():
     eye(p, 480, 450, 12, "#212121")
     p.poly(round_petal((420, 470), (620, 200), 120), "#4db6ac")
     p.poly(round_petal((420, 470), (560, 230), 70), "#b2dfdb")
+    for k in range(4):
+        t = 0.35 + k * 0.15
+        q = K.lerp((420, 470), (620, 200), t)
+        p.poly(petal(q, (q[0] + 60, q[1] + 10), 22), "#00897b")
+    for x, y, col in [(150, 620, "#ffb74d"), (120, 900, "#ce93d8"), (330, 930, "#f48fb1")]:
+        for i in range(6):
+            p.poly(round_petal((x, y), polar((x, y), 60, TAU * i / 6), 46), col)
+        p.circle(x, y, 18, "#fff176")
     return p
 
 
