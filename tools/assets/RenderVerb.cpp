@@ -111,4 +111,9 @@ int RenderVerb(const Args& args) {
     return 0;
 }
 
+namespace {
+const VerbRegistration Registration{"render", "render in.asset out.png --size W H [--colors source|white]",
+                                    RenderVerb};
+}  // namespace
+
 }  // namespace Vellumink::Assets
