@@ -31,6 +31,7 @@ void InputField::ActivateInputField() {
     if (!IsInteractable())
         return;
     _focused = true;
+    _ignoreTextThisFrame = true;  // text typed before the focusing press is not for this field
     _focusTime = Time::TimeSinceStart();
     Show();
 }
@@ -55,7 +56,9 @@ void InputField::Update() {
         return;
     InputSystem& in = InputSystem::Current();
     std::string t = _text;
-    for (char c : in.InputString()) {
+    std::string_view typed = _ignoreTextThisFrame ? std::string_view{} : std::string_view{in.InputString()};
+    _ignoreTextThisFrame = false;
+    for (char c : typed) {
         if (c == '\n' || c == '\r' || c == '\t')
             continue;  // one line
         t.push_back(c);

@@ -41,6 +41,7 @@ private:
     void Show();
     std::string _text;
     bool _focused = false;
+    bool _ignoreTextThisFrame = false;
     double _focusTime = 0;
 };
 

@@ -251,9 +251,14 @@ void ScrollRect::LateUpdate() {
             }
             if (movementType == MovementType::Elastic && offset[a] != 0) {
                 float speed = _velocity[a];
-                position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, dt);
-                if (std::abs(speed) < 1)
+                float target = position[a] + offset[a];
+                position[a] = SmoothDamp(position[a], target, speed, elasticity, dt);
+                if (std::abs(speed) < 1) {
                     speed = 0;
+                    // Land on the edge instead of creeping towards it forever.
+                    if (std::abs(target - position[a]) < 0.5f)
+                        position[a] = target;
+                }
                 _velocity[a] = speed;
             } else if (inertia) {
                 _velocity[a] *= std::pow(decelerationRate, dt);
