@@ -59,7 +59,7 @@ void GestureRecognizer::StartPinch() {
     onPinchStart.Invoke(PinchCenter(), _pinchStartDistance);
 }
 
-void GestureRecognizer::Feed(const PointerEvent& e, double now) {
+void GestureRecognizer::Feed(const PointerInput& e, double now) {
     if (e.phase == PointerPhase::Down) {
         if (Find(e.id))
             return;

@@ -31,7 +31,7 @@ class GestureRecognizer {
 public:
     GestureSettings settings;
 
-    void Feed(const PointerEvent& e, double now);
+    void Feed(const PointerInput& e, double now);
     void Tick(double now);
     // Forgets the gesture in progress without raising anything; fingers still down are
     // ignored until they lift.

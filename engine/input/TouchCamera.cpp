@@ -148,7 +148,7 @@ void TouchCamera::InputControllerOnPinchStop() {
 void TouchCamera::Update() {
     double now = Time::TimeSinceStart();
     if (InputSystem::HasCurrent()) {
-        for (const PointerEvent& e : InputSystem::Current().WorldPointerEvents())
+        for (const PointerInput& e : InputSystem::Current().WorldPointerEvents())
             _gestures.Feed(e, now);
     }
     _gestures.Tick(now);

@@ -17,7 +17,7 @@ EventSystem* EventSystem::Current() {
 void EventSystem::OnEnable() {
     g_current = this;
     if (InputSystem::HasCurrent()) {
-        _router = InputSystem::Current().AddRouter([this](const PointerEvent& e) { return Route(e); });
+        _router = InputSystem::Current().AddRouter([this](const PointerInput& e) { return Route(e); });
         _registered = true;
     }
 }
@@ -44,7 +44,7 @@ void EventSystem::SetSelectedObject(SceneObject* object) {
         ExecuteOn<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
 }
 
-bool EventSystem::Route(const PointerEvent& e) {
+bool EventSystem::Route(const PointerInput& e) {
     if (e.phase == PointerPhase::Down) {
         Canvas::PrepareAll();
         SceneObject* hit = Canvas::RaycastAll(e.position);

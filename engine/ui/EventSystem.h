@@ -23,7 +23,7 @@ public:
     bool IsPointerOverUi(int pointerId) const { return _pointers.count(pointerId) != 0; }
 
     // The router: true when the UI takes the pointer. Public so tests and tools can feed it.
-    bool Route(const PointerEvent& e);
+    bool Route(const PointerInput& e);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -63,7 +63,7 @@ void InputField::Update() {
             continue;  // one line
         t.push_back(c);
     }
-    if (in.GetKeyDown(Key::Backspace) && !t.empty())
+    if (in.GetKeyDown(KeyCode::Backspace) && !t.empty())
         PopCodePoint(t);
     if (characterLimit > 0) {
         while (CountCodePoints(t) > characterLimit)
@@ -75,7 +75,7 @@ void InputField::Update() {
         Show();
         onValueChanged.Invoke(_text);
     }
-    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Escape))
+    if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Escape))
         DeactivateInputField();
 }
 

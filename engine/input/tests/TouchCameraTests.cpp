@@ -135,7 +135,7 @@ TEST_F(CameraFixture, PinchZoomsAboutItsCentreBetweenTheLimits) {
 }
 
 TEST_F(CameraFixture, TouchesTheUiTookAndADisabledControllerMoveNothing) {
-    auto router = input.AddRouter([](const PointerEvent& e) { return e.position.y < 100; });
+    auto router = input.AddRouter([](const PointerInput& e) { return e.position.y < 100; });
     app.Step(Dt);
     Drag({270, 50}, {100, 50}, 10);  // on the UI bar
     EXPECT_EQ(cam.position.x, 0);

@@ -116,14 +116,14 @@ TEST(InputFieldTest, TypesUtf8DeletesWholeCharactersAndEndsOnReturnOrAPressElsew
     ui.Step();
     EXPECT_EQ(field->GetText(), "Ёлка");
     EXPECT_FALSE(placeholder->IsEnabled());
-    ui.input.Queue(InputEvent::KeyChange(Key::Backspace, true));
+    ui.input.Queue(InputEvent::KeyChange(KeyCode::Backspace, true));
     ui.Step();
-    ui.input.Queue(InputEvent::KeyChange(Key::Backspace, false));
+    ui.input.Queue(InputEvent::KeyChange(KeyCode::Backspace, false));
     ui.input.Queue(InputEvent::TextInput("é ñ ü"));  // over the limit of six
     ui.Step();
     EXPECT_EQ(field->GetText(), "Ёлкé ñ");
     EXPECT_EQ(field->textComponent->text, "Ёлкé ñ");
-    ui.input.Queue(InputEvent::KeyChange(Key::Return, true));
+    ui.input.Queue(InputEvent::KeyChange(KeyCode::Return, true));
     ui.Step();
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"Ёлкé ñ"});
