@@ -15,7 +15,7 @@ namespace {
 struct CountingPainter : UiPainter {
     int quads = 0, texts = 0;
     void Quad(const Rect&, const Texture2D*, const Rect&, Color) override { ++quads; }
-    void Quad(const Vec2[4], const Vec2[4], const Texture2D*, Color) override { ++quads; }
+    void Quad(const Vec2[4], const Texture2D*, const Rect&, Color) override { ++quads; }
     void NineSlice(const Rect&, const Texture2D*, const Rect&, SliceBorder, float, Color, bool) override {
         quads += 9;
     }

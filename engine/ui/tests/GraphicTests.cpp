@@ -45,7 +45,7 @@ TEST(ImageTest, FillAmountsCoverTheirShareOfTheRectangle) {
     auto right = Image::FillGeometry({0, 0, 200, 100}, {0, 0, 1, 1}, M::Horizontal, 1, 0.25f, true);
     ASSERT_EQ(right.size(), 1u);
     EXPECT_EQ(right[0].corners[0], Vec2(150, 0));
-    EXPECT_NEAR(right[0].uvs[0].x, 0.75f, 1e-6);
+    EXPECT_NEAR(right[0].uv.x, 0.75f, 1e-6);
     // A quarter clockwise from the top covers the upper-right quadrant's half of the square.
     auto quarter = Image::FillGeometry({0, 0, 100, 100}, {0, 0, 1, 1}, M::Radial360, 2, 0.25f, true);
     for (auto& p : quarter)
