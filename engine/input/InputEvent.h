@@ -77,7 +77,7 @@ struct InputEvent {
         MouseButton,  // button, down, position
         MouseMove,    // position
         MouseWheel,   // wheel (steps, positive away from the user), position
-        Key,      // key, down
+        Key,          // key, down
         Text,         // text (UTF-8)
         Resize,       // size (window pixels)
         Focus,        // down = focused

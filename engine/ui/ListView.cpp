@@ -203,6 +203,14 @@ void ListView::Place(ListViewHolder& h) {
 void ListView::UpdateVisible() {
     if (!_content)
         return;
+    // A new cross size (the list was laid out or resized) moves every holder.
+    Vec2 contentSize = _content->GetRect().Size();
+    float cross = orientation == Orientation::Vertical ? contentSize.x : contentSize.y;
+    if (cross != _lastCross) {
+        _lastCross = cross;
+        for (auto& h : _active)
+            Place(*h);
+    }
     int groups = Groups();
     float s = ScrollOffset();
     float view = ViewLength();

@@ -103,6 +103,7 @@ private:
     std::vector<std::unique_ptr<ListViewHolder>> _pool;
     int _created = 0;
     double _lastReported = -1;
+    float _lastCross = -1;
     struct Smooth {
         bool active = false;
         float from = 0, to = 0, duration = 0, elapsed = 0;

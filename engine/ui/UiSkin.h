@@ -27,7 +27,7 @@ struct UiSkin {
     Color text{0.176f, 0.165f, 0.227f, 1};
     Color textSoft{0.541f, 0.525f, 0.627f, 1};
     Color track{0.902f, 0.894f, 0.937f, 1};
-    Color shadowColor{0.216f, 0.176f, 0.431f, 0.16f};
+    Color shadowColor{0.216f, 0.176f, 0.431f, 0.10f};
 
     static UiSkin& Default();
 };

@@ -54,6 +54,7 @@ struct Builder {
         auto& g = rt.GetSceneObject().AddComponent<HorizontalLayoutGroup>();
         g.spacing = spacing;
         g.childAlignment = TextAlign::MiddleLeft;
+        g.childControlWidth = false;  // children keep their own sizes
         g.childControlHeight = false;
         return rt;
     }
@@ -64,7 +65,7 @@ struct Builder {
         outer.childForceExpandWidth = true;
         auto& shadow = Node(card.GetSceneObject(), "Shadow");
         shadow.GetSceneObject().AddComponent<LayoutElement>().ignoreLayout = true;
-        shadow.Stretch({-40, -52}, {-40, -28});
+        shadow.Stretch({-14, -30}, {-14, -6});
         Fill(shadow, skin.shadow, skin.shadowColor).raycastTarget = false;
         auto& body = Node(card.GetSceneObject(), "Body");
         Fill(body, skin.rounded, skin.surface, 0.75f);
@@ -185,12 +186,12 @@ void BuildSliders(Builder& b, SceneObject& content) {
     trackRt.anchorMin = {0, 0.5f};
     trackRt.anchorMax = {1, 0.5f};
     trackRt.sizeDelta = {-60, 20};
-    b.Fill(trackRt, b.skin.pill, b.skin.track, 9.6f);
+    b.Fill(trackRt, b.skin.pill, b.skin.track, 4.85f);
     auto& fill = b.Node(trackRt.GetSceneObject(), "Fill");
     fill.anchorMin = {0, 0};
     fill.anchorMax = {0.35f, 1};
     fill.sizeDelta = {0, 0};
-    b.Fill(fill, b.skin.pill, b.skin.accent, 9.6f);
+    b.Fill(fill, b.skin.pill, b.skin.accent, 4.85f);
     auto& handleArea = b.Node(trackRt.GetSceneObject(), "HandleArea");
     handleArea.Stretch();
     auto& handle = b.Node(handleArea.GetSceneObject(), "Handle");
@@ -223,13 +224,13 @@ void BuildSliders(Builder& b, SceneObject& content) {
     b.Label(barLabel, "Picture progress  65%", 36, b.skin.textSoft);
     auto& bar = b.Node(barBox.GetSceneObject(), "Track");
     bar.Place({0, 0.5f}, {0, 0.5f}, {0, -20}, {560, 36});
-    b.Fill(bar, b.skin.pill, b.skin.track, 5.3f);
+    b.Fill(bar, b.skin.pill, b.skin.track, 2.7f);
+    // A bar keeps its round ends: the fill is a sliced pill sized by its anchors.
     auto& barFill = b.Node(bar.GetSceneObject(), "Fill");
-    barFill.Stretch();
-    auto& fi = b.Fill(barFill, b.skin.pill, b.skin.mint, 5.3f);
-    fi.type = Image::Type::Filled;
-    fi.fillMethod = Image::FillMethod::Horizontal;
-    fi.fillAmount = 0.65f;
+    barFill.anchorMin = {0, 0};
+    barFill.anchorMax = {0.65f, 1};
+    barFill.sizeDelta = {0, 0};
+    b.Fill(barFill, b.skin.pill, b.skin.mint, 2.7f);
     auto& ring = b.Node(progressRow.GetSceneObject(), "Ring");
     ring.sizeDelta = {180, 180};
     b.Fill(ring, b.skin.ring, b.skin.track);
@@ -328,7 +329,7 @@ void BuildImages(Builder& b, SceneObject& content) {
 
     // A virtualised horizontal list of palette swatches.
     auto& listRt = b.Node(card, "Palette");
-    Builder::Size(listRt, -1, 150);
+    Builder::Size(listRt, -1, 130);
     auto& listBack = listRt.GetSceneObject().AddComponent<Image>();
     listBack.color = Color::Clear();
     listRt.GetSceneObject().AddComponent<RectMask2D>();

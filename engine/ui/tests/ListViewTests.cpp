@@ -177,3 +177,29 @@ TEST(ListViewGridTest, RowsOfCellsShareTheWidthAndRecycleByRow) {
     EXPECT_EQ(grid->VisibleHolders().size() % 3, 1u);  // the last row holds one cell: 1000 = 333 × 3 + 1
     EXPECT_LE(grid->HoldersCreated(), 15);
 }
+
+TEST(ListViewResizeTest, AListLaidOutAfterItsItemsWereSetPlacesEveryHolderAgain) {
+    UiFixture ui;
+    ListView* list = nullptr;
+    RectTransform* rt = nullptr;
+    {
+        World::BuildScope scope(ui.app.GetWorld());
+        rt = &ui.Child(*ui.canvasObject, "Palette", {0, 0}, {0, 0}, {0, 0}, {100, 100});
+        rt->pivot = {0, 0};
+        rt->GetSceneObject().AddComponent<Image>();
+        list = &rt->GetSceneObject().AddComponent<ListView>();
+        list->orientation = ListView::Orientation::Horizontal;
+        list->defaultItemSize = 130;
+        list->spacing = 20;
+    }
+    ui.Step();
+    list->ResetItems(50);
+    ASSERT_EQ(list->VisibleItemsCount(), 1);
+    rt->sizeDelta = {448, 130};  // as a layout group would size it later
+    ui.Step(2);
+    EXPECT_EQ(list->VisibleItemsCount(), 3);
+    for (auto& h : list->VisibleHolders()) {
+        EXPECT_NEAR(h->rect->Size().y, 130, 1e-3) << h->itemIndex;
+        EXPECT_NEAR(h->rect->CanvasRect().y, 0, 1e-3) << h->itemIndex;
+    }
+}
