@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/DrawList2DPainter.h"
 #include "engine/ui/Ui.h"
 
 using namespace Engine;
@@ -74,6 +75,24 @@ void BM_LayoutAndDraw500Widgets(benchmark::State& state) {
     state.counters["texts"] = painter.texts;
 }
 BENCHMARK(BM_LayoutAndDraw500Widgets)->Unit(benchmark::kMicrosecond);
+
+// The same screen into the renderer's real 2-D draw list (glyph quads from the font, nine
+// slices), with text measured by the font: everything the CPU does for the UI in a frame.
+void BM_LayoutAndDraw500WidgetsIntoTheDrawList(benchmark::State& state) {
+    Screen500 screen;
+    auto hook = InstallUiDrawing();
+    screen.app.Step(1.0 / 60.0);
+    DrawList2D list;
+    for (auto _ : state) {
+        list.Clear();
+        DrawList2DPainter painter(list);
+        Canvas::DrawAll(painter);
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+    RemoveUiDrawing(hook);
+}
+BENCHMARK(BM_LayoutAndDraw500WidgetsIntoTheDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollVirtualisedList10000(benchmark::State& state) {
     Application app;

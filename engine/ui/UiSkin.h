@@ -3,6 +3,7 @@
 // rings and soft shadows as white sprites tinted by each graphic's colour, and a palette
 // of soft colours. Made once per run, on first use.
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -30,6 +31,12 @@ struct UiSkin {
     Color shadowColor{0.216f, 0.176f, 0.431f, 0.10f};
 
     static UiSkin& Default();
+    // A sprite from a PNG file. A missing or broken file is logged (naming the file and the
+    // fault) and gives the placeholder, so the gap shows instead of vanishing.
+    static std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& png, SliceBorder border = {},
+                                              float pixelsPerUnit = 1);
+    // A grey-and-pink checker.
+    static std::shared_ptr<Sprite> Placeholder();
 };
 
 }  // namespace Engine

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UiSkin.h"
 #include "engine/ui/tests/UiTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Engine;
 using Vk::Test::RecordingPainter;
@@ -152,4 +155,17 @@ TEST(GraphicTest, SlicedBordersScaleWithTheCanvasAndTextBestFitsItsBox) {
     EXPECT_NEAR(p.items[1].style.fontSize, 100, 1e-3);  // pixels
     text.text = "Ok";
     EXPECT_EQ(text.ResolvedFontSize(), 60);  // limited by the height
+}
+
+TEST(SpriteLoadTest, AMissingOrBrokenImageGivesTheVisiblePlaceholderAndAnError) {
+    Vk::Test::TempDir dir;
+    Vk::Test::WriteText(dir / "broken.png", "\x89PNG not really");
+    for (const char* name : {"missing.png", "broken.png"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        auto sprite = UiSkin::LoadSprite(dir / name);
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_EQ(sprite->texture, UiSkin::Placeholder()->texture);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, name));
+    }
 }
