@@ -50,6 +50,15 @@ void InputSystem::RemoveRouter(std::uint64_t id) {
     std::erase_if(_claims, [&](const auto& c) { return c.second == id; });
 }
 
+std::uint64_t InputSystem::AddWheelRouter(WheelRouter router) {
+    _wheelRouters.emplace_back(++_nextId, std::move(router));
+    return _nextId;
+}
+
+void InputSystem::RemoveWheelRouter(std::uint64_t id) {
+    std::erase_if(_wheelRouters, [&](const auto& r) { return r.first == id; });
+}
+
 bool InputSystem::IsPointerOverUi(int id) const {
     return _claims.count(id) != 0;
 }
@@ -143,6 +152,16 @@ void InputSystem::Take(const InputEvent& e) {
             if (e.wheel == 0 || _pinchMode == DesktopPinch::RightDrag)
                 break;
             if (_pinchMode == DesktopPinch::None) {
+                auto wheelRouters = _wheelRouters;
+                bool taken = false;
+                for (auto& r : wheelRouters) {
+                    if (r.second(p, e.wheel)) {
+                        taken = true;
+                        break;
+                    }
+                }
+                if (taken)
+                    break;
                 _pinchMode = DesktopPinch::Wheel;
                 _pinchCenter = p;
                 _pinchRadius = settings.desktopPinchRadiusPx;

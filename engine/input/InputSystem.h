@@ -75,6 +75,12 @@ public:
     std::uint64_t AddRouter(Router router);
     void RemoveRouter(std::uint64_t id);
 
+    // A wheel step is offered to wheel routers first (the UI scrolls the view under the
+    // pointer); one nobody takes pinches about the pointer.
+    using WheelRouter = std::function<bool(Vec2 screenPos, float steps)>;
+    std::uint64_t AddWheelRouter(WheelRouter router);
+    void RemoveWheelRouter(std::uint64_t id);
+
     // This frame's pointer steps, in order; WorldPointerEvents leaves out pointers a router took.
     const std::vector<PointerInput>& PointerEvents() const { return _frameEvents; }
     const std::vector<PointerInput>& WorldPointerEvents() const { return _worldEvents; }
@@ -125,6 +131,7 @@ private:
     std::deque<InputEvent> _queue;
     std::vector<std::pair<std::uint64_t, Source>> _sources;
     std::vector<std::pair<std::uint64_t, Router>> _routers;
+    std::vector<std::pair<std::uint64_t, WheelRouter>> _wheelRouters;
     std::uint64_t _nextId = 0;
     std::map<int, std::uint64_t> _claims;  // pointer id -> router id
 

@@ -222,6 +222,20 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
     onEndDrag.Invoke(e);
 }
 
+void ScrollRect::OnScroll(Vec2, float steps) {
+    RectTransform* c = content.Get();
+    if (!c || _dragging)
+        return;
+    UpdateBounds();
+    // Away from the user shows what is above (vertical) or before (horizontal-only).
+    Vec2 delta = horizontal && !vertical ? Vec2{steps, 0} : Vec2{0, -steps};
+    Vec2 position = c->anchoredPosition + delta * scrollSensitivity;
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - c->anchoredPosition);
+    _velocity = {0, 0};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::EndDragNow() {
     if (!_dragging)
         return;

@@ -112,3 +112,62 @@ TEST(ScrollRectMathTest, SmoothDampSettlesOnTheTargetWithoutOvershoot) {
     EXPECT_LT(ScrollRect::RubberDelta(1e6f, 400), 400);
     EXPECT_EQ(ScrollRect::RubberDelta(-50, 400), -ScrollRect::RubberDelta(50, 400));
 }
+
+TEST_F(ScrollFixture, TheWheelScrollsTheViewUnderThePointerAndPinchesOnlyTheWorld) {
+    ui.Step();
+    ui.input.Queue(
+        InputEvent::Wheel(-3, ui.input.ScreenToWindow({270, 480})));  // towards the user: down the list
+    ui.Step();
+    EXPECT_NEAR(content->anchoredPosition.y, 3 * scroll->scrollSensitivity, 1e-3);
+    EXPECT_EQ(ui.input.PointerCount(), 0);  // no simulated fingers over the UI
+    ui.input.Queue(InputEvent::Wheel(10, ui.input.ScreenToWindow({270, 480})));  // far up: stops at the top
+    ui.Step();
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3);
+    ui.input.Queue(InputEvent::Wheel(1, ui.input.ScreenToWindow({10, 10})));  // beside the view: the world
+    ui.Step();
+    EXPECT_EQ(ui.input.PointerCount(), 2);
+}
+
+TEST(NestedScrollTest, ASidewaysDragOnAVerticalListPagesTheHorizontalOneAroundIt) {
+    UiFixture ui;
+    ScrollRect *outer = nullptr, *inner = nullptr;
+    RectTransform *pages = nullptr, *list = nullptr;
+    {
+        World::BuildScope scope(ui.app.GetWorld());
+        auto& o = ui.Child(*ui.canvasObject, "Pages", {0, 0}, {0, 0}, {0, 0}, {540, 960});
+        o.pivot = {0, 0};
+        o.GetSceneObject().AddComponent<Image>();
+        outer = &o.GetSceneObject().AddComponent<ScrollRect>();
+        outer->vertical = false;
+        pages = &ui.Child(o.GetSceneObject(), "Content", {0, 0}, {0, 0}, {0, 0}, {540 * 3, 960});
+        pages->pivot = {0, 0};
+        outer->content.Reset(pages);
+        auto& i = ui.Child(pages->GetSceneObject(), "Grid", {0, 0}, {0, 0}, {0, 0}, {540, 960});
+        i.pivot = {0, 0};
+        i.GetSceneObject().AddComponent<Image>();
+        inner = &i.GetSceneObject().AddComponent<ScrollRect>();
+        inner->horizontal = false;
+        list = &ui.Child(i.GetSceneObject(), "Cells", {0, 1}, {0, 1}, {0, 0}, {540, 3000});
+        list->pivot = {0, 1};
+        inner->content.Reset(list);
+    }
+    ui.Step();
+    auto drag = [&](Vec2 from, Vec2 d) {
+        ui.Touch(1, PointerPhase::Down, from);
+        ui.Step();
+        for (int k = 1; k <= 5; ++k) {
+            ui.Touch(1, PointerPhase::Move, from + d * (k / 5.0f));
+            ui.Step();
+        }
+        ui.Touch(1, PointerPhase::Up, from + d);
+        ui.Step();
+    };
+    drag({400, 480}, {-200, 10});  // sideways: the outer pages move, the inner list stays
+    EXPECT_LT(pages->anchoredPosition.x, -150);
+    EXPECT_EQ(list->anchoredPosition.y, 0);
+    outer->StopMovement();
+    float pagesX = pages->anchoredPosition.x;
+    drag({100, 480}, {10, 200});  // up the screen, on the grid: the inner list scrolls, the pages stay
+    EXPECT_GT(list->anchoredPosition.y, 150);
+    EXPECT_EQ(pages->anchoredPosition.x, pagesX);
+}
