@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Ui.h"
@@ -117,6 +118,27 @@ struct Builder {
         Color accent = skin.accent, track = skin.track;
         t.onValueChanged.Add([boxPtr, accent, track](bool v) { boxPtr->color = v ? accent : track; });
         return t;
+    }
+};
+
+// Keeps the title bar and the page clear of a cut-out: the bar grows by the unsafe top,
+// the page stops above the unsafe bottom.
+struct SafeAreaFit : Component {
+    RectTransform* bar = nullptr;
+    RectTransform* title = nullptr;
+    RectTransform* page = nullptr;
+    Canvas* canvas = nullptr;
+    static constexpr float BarHeight = 170;
+    void LateUpdate() override {
+        if (!InputSystem::HasCurrent() || !canvas || canvas->scaleFactor <= 0)
+            return;
+        InputSystem& in = InputSystem::Current();
+        Rect safe = in.SafeArea();
+        float top = (in.ScreenSize().y - safe.y - safe.height) / canvas->scaleFactor;
+        float bottom = safe.y / canvas->scaleFactor;
+        bar->sizeDelta.y = BarHeight + top;
+        title->Stretch({48, 0}, {48, top});
+        page->Stretch({0, bottom}, {0, BarHeight + top});
     }
 };
 
@@ -252,9 +274,12 @@ void BuildFields(Builder& b, SceneObject& content) {
     for (const char* v : values) {
         auto& f = b.Node(card, "Field");
         Builder::Size(f, -1, 112);
-        auto& back = b.Fill(f, b.skin.roundedOutline, b.skin.track, 2.0f);
+        auto& back = b.Fill(f, b.skin.roundedOutline, Color::White(), 2.0f);
         auto& field = f.GetSceneObject().AddComponent<InputField>();
         field.targetGraphic.Reset(&back);
+        field.normalColor = b.skin.track;
+        field.pressedColor = b.skin.accentSoft;
+        field.selectedColor = b.skin.accent;
         auto& text = b.Node(f.GetSceneObject(), "Text");
         text.Stretch({36, 0}, {36, 0});
         auto& t = b.Label(text, "", 42, b.skin.text);
@@ -422,6 +447,11 @@ void BuildWidgetGallery(Scene& scene) {
     auto& title = b.Node(bar.GetSceneObject(), "Title");
     title.Stretch({48, 0}, {48, 0});
     b.Label(title, "Widgets", 58, Color::White());
+    auto& fit = canvasObject.AddComponent<SafeAreaFit>();
+    fit.bar = &bar;
+    fit.title = &title;
+    fit.page = &page;
+    fit.canvas = canvasObject.GetComponent<Canvas>();
 }
 
 void RegisterWidgetGallery(World& world) {
