@@ -72,7 +72,6 @@ private:
     Vec2 _downPos{0, 0};
     double _downTime = 0;
     double _longStart = 0;
-    bool _longTapFlag = false;
     Vec2 _correction{0, 0};
     float _pinchStartDistance = 0;
     struct Sample {

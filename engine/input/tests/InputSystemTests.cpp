@@ -148,3 +148,35 @@ TEST_F(InputFixture, LosingFocusCancelsFingersAndReleasesKeys) {
     EXPECT_FALSE(input.GetKey(KeyCode::A));
     EXPECT_FALSE(input.HasFocus());
 }
+
+TEST_F(InputFixture, TheDisplaysEventsArriveAsThePointerModelAndKeys) {
+    InputPlatformListener listener(input);
+    PointerEvent down;
+    down.type = PointerEvent::Type::Down;
+    down.device = PointerEvent::Device::Mouse;
+    down.button = 1;
+    down.position = {100, 900};  // the display's screen pixels: from the bottom
+    listener.OnPointerEvent(down);
+    PointerEvent finger;
+    finger.type = PointerEvent::Type::Down;
+    finger.device = PointerEvent::Device::Touch;
+    finger.finger = 123456789012345LL;
+    finger.position = {300, 50};
+    listener.OnPointerEvent(finger);
+    KeyEvent s;
+    s.key = Key::Unknown;
+    s.character = U's';
+    listener.OnKeyEvent(s);
+    KeyEvent back;
+    back.key = Key::Escape;
+    listener.OnKeyEvent(back);
+    listener.OnTextEvent({"ß"});
+    app.Step(Dt);
+    ASSERT_EQ(input.PointerCount(), 2);
+    EXPECT_EQ(input.Pointers()[0].id, PointerIds::Mouse);
+    EXPECT_EQ(input.Pointers()[0].position, Vec2(100, 900));
+    EXPECT_EQ(input.Pointers()[1].position, Vec2(300, 50));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::S));
+    EXPECT_TRUE(input.BackPressed());
+    EXPECT_EQ(input.InputString(), "ß");
+}
