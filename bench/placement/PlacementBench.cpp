@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -218,7 +219,9 @@ void QualityNoto(benchmark::State& state) {
     Engine::LogCapture quiet;
     Quality q;
     for (auto _ : state) {
-        const std::filesystem::path folder = std::filesystem::path(VK_SHARED_DIR) / "pictures" / "noto";
+        const char* shared = std::getenv("VK_SHARED");
+        const std::filesystem::path folder =
+            std::filesystem::path(shared ? shared : VK_SHARED_DIR) / "pictures" / "noto";
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::directory_iterator(folder)) {
             if (e.path().extension() == ".svg")
