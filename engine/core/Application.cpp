@@ -11,16 +11,27 @@ namespace {
 Application* gApp = nullptr;
 }
 
-Application::Application() : _previous(gApp) { gApp = this; }
+Application::Application() : _world(std::make_unique<World>()), _previous(gApp) {
+    gApp = this;
+}
 
-Application::~Application() { gApp = _previous; }
+Application::~Application() {
+    // Objects first (their OnDestroy may still use a module), then modules, newest first.
+    _world.reset();
+    _systems.clear();
+    while (!_modules.empty())
+        _modules.pop_back();
+    gApp = _previous;
+}
 
 Application& Application::Current() {
     assert(gApp && "No Application exists");
     return *gApp;
 }
 
-bool Application::HasCurrent() { return gApp != nullptr; }
+bool Application::HasCurrent() {
+    return gApp != nullptr;
+}
 
 Application::SystemId Application::AddSystem(FramePhase phase, std::function<void()> step) {
     _systems.push_back({++_nextSystem, phase, std::move(step)});
@@ -35,7 +46,8 @@ void Application::RunSystems(FramePhase phase) {
     // A copy: a system may add or remove systems.
     auto systems = _systems;
     for (auto& s : systems) {
-        if (s.phase == phase) s.step();
+        if (s.phase == phase)
+            s.step();
     }
 }
 
@@ -44,36 +56,38 @@ void Application::Step(double dt) {
     RunSystems(FramePhase::Input);
     RunSystems(FramePhase::Network);
     // Time
-    _world.GetTime().Advance(dt);
+    _world->GetTime().Advance(dt);
     // Wake and start components created since the last frame
-    _world.StartPending();
+    _world->StartPending();
     // Update
-    _world.Update();
+    _world->Update();
     // Sequences: next frame, seconds, until
-    _world.Coroutines().Step();
+    _world->Coroutines().Step();
     // Tweens
     RunSystems(FramePhase::Tweens);
     // LateUpdate
-    _world.LateUpdate();
+    _world->LateUpdate();
     // Render every camera, then show the frame
     RunSystems(FramePhase::Render);
     RunSystems(FramePhase::Present);
     // End-of-frame sequences
-    _world.Coroutines().StepEndOfFrame();
+    _world->Coroutines().StepEndOfFrame();
     // Structural changes wait for here
-    _world.FlushDestroyed();
-    _world.ApplySceneLoads();
+    _world->FlushDestroyed();
+    _world->ApplySceneLoads();
 }
 
 void Application::RunFor(double seconds, double dt) {
     auto frames = static_cast<long long>(std::llround(seconds / dt));
-    for (long long i = 0; i < frames && !_quit; ++i) Step(dt);
+    for (long long i = 0; i < frames && !_quit; ++i)
+        Step(dt);
 }
 
 bool Application::RunUntil(const std::function<bool()>& predicate, double maxSeconds, double dt) {
     auto frames = static_cast<long long>(std::llround(maxSeconds / dt));
     for (long long i = 0; i < frames && !_quit; ++i) {
-        if (predicate()) return true;
+        if (predicate())
+            return true;
         Step(dt);
     }
     return predicate();
@@ -94,7 +108,8 @@ void Application::Run(Clock clock, double maxFramesPerSecond) {
         // A long stall (a breakpoint, a suspended laptop) must not jump animations.
         Step(std::min(dt, 0.1));
         auto spent = Steady::now() - now;
-        if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
+        if (spent < minFrame)
+            std::this_thread::sleep_for(minFrame - spent);
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -28,7 +30,30 @@ public:
     static Application& Current();
     static bool HasCurrent();
 
-    World& GetWorld() { return _world; }
+    World& GetWorld() { return *_world; }
+
+    // An engine module that lives as long as the application (the tween manager, the
+    // render device, …): made on first use from `T(Application&)`, destroyed after every
+    // scene object, newest first.
+    template <class T>
+    T& Use() {
+        for (auto& m : _modules) {
+            if (m.type == std::type_index(typeid(T)))
+                return *static_cast<T*>(m.instance.get());
+        }
+        auto instance = std::make_shared<T>(*this);
+        T& ref = *instance;
+        _modules.push_back({std::type_index(typeid(T)), std::move(instance)});
+        return ref;
+    }
+    template <class T>
+    T* Find() {
+        for (auto& m : _modules) {
+            if (m.type == std::type_index(typeid(T)))
+                return static_cast<T*>(m.instance.get());
+        }
+        return nullptr;
+    }
 
     using SystemId = std::uint64_t;
     SystemId AddSystem(FramePhase phase, std::function<void()> step);
@@ -48,13 +73,18 @@ public:
     void Quit() { _quit = true; }
     bool QuitRequested() const { return _quit; }
 
-    void SendPause(bool paused) { _world.SendPause(paused); }
-    void SendFocus(bool focused) { _world.SendFocus(focused); }
+    void SendPause(bool paused) { _world->SendPause(paused); }
+    void SendFocus(bool focused) { _world->SendFocus(focused); }
 
 private:
     void RunSystems(FramePhase phase);
 
-    World _world;
+    struct Module {
+        std::type_index type;
+        std::shared_ptr<void> instance;
+    };
+    std::vector<Module> _modules;
+    std::unique_ptr<World> _world;
     struct System {
         SystemId id;
         FramePhase phase;

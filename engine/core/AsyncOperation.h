@@ -39,12 +39,14 @@ public:
 
     void SetProgress(float p) { _s->progress = p; }
     void Complete(T value) {
-        if (_s->done) return;
+        if (_s->done)
+            return;
         _s->value.emplace(std::move(value));
         Finish();
     }
     void Fail(std::string error) {
-        if (_s->done) return;
+        if (_s->done)
+            return;
         _s->error = error.empty() ? "failed" : std::move(error);
         Finish();
     }
@@ -64,7 +66,8 @@ public:
         template <class P>
         void await_suspend(std::coroutine_handle<P> h) {
             auto state = op._s;
-            detail::BeginWait(detail::RootOf(h), h, detail::WaitKind::Until, 0, [state] { return state->done; });
+            detail::BeginWait(detail::RootOf(h), h, detail::WaitKind::Until, 0,
+                              [state] { return state->done; });
         }
         AsyncOperation await_resume() const noexcept { return op; }
     };
@@ -82,7 +85,8 @@ private:
     void Finish() {
         _s->done = true;
         auto callbacks = std::move(_s->callbacks);
-        for (auto& c : callbacks) c(*this);
+        for (auto& c : callbacks)
+            c(*this);
     }
 
     std::shared_ptr<State> _s;

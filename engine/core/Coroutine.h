@@ -62,7 +62,8 @@ struct PromiseBase {
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             auto& p = h.promise();
-            if (p.continuation) return p.continuation;
+            if (p.continuation)
+                return p.continuation;
             if (p.root) {
                 p.root->done = true;
                 p.root->error = p.exception;
@@ -91,13 +92,15 @@ public:
     Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
     Task& operator=(Task&& o) noexcept {
         if (this != &o) {
-            if (_h) _h.destroy();
+            if (_h)
+                _h.destroy();
             _h = std::exchange(o._h, {});
         }
         return *this;
     }
     ~Task() {
-        if (_h) _h.destroy();
+        if (_h)
+            _h.destroy();
     }
 
     bool Valid() const { return static_cast<bool>(_h); }
@@ -114,8 +117,10 @@ public:
             return h;
         }
         T await_resume() {
-            if (h.promise().exception) std::rethrow_exception(h.promise().exception);
-            if constexpr (!std::is_void_v<T>) return std::move(*h.promise().value);
+            if (h.promise().exception)
+                std::rethrow_exception(h.promise().exception);
+            if constexpr (!std::is_void_v<T>)
+                return std::move(*h.promise().value);
         }
     };
     Awaiter operator co_await() && noexcept { return Awaiter{_h}; }
@@ -139,9 +144,7 @@ struct Promise : PromiseBase {
 
 template <>
 struct Promise<void> : PromiseBase {
-    Task<void> get_return_object() {
-        return Task<void>(std::coroutine_handle<Promise>::from_promise(*this));
-    }
+    Task<void> get_return_object() { return Task<void>(std::coroutine_handle<Promise>::from_promise(*this)); }
     void return_void() {}
 };
 

@@ -26,16 +26,19 @@ void BeginWait(CoroutineRoot* root, std::coroutine_handle<> h, WaitKind kind, do
 }  // namespace detail
 
 namespace {
-// Frame times accumulate in double; a wait due "now" must not slip a frame on rounding.
-constexpr double TimeEpsilon = 1e-9;
+// Frame times accumulate in double and durations often come as floats (0.18f): a wait
+// due "now" must not slip a frame on rounding.
+constexpr double TimeEpsilon = 1e-6;
 }  // namespace
 
 CoroutineRunner::~CoroutineRunner() {
-    for (auto& e : _entries) Destroy(e);
+    for (auto& e : _entries)
+        Destroy(e);
 }
 
 CoroutineId CoroutineRunner::Start(Component& owner, Task<> task) {
-    if (!task.Valid()) return 0;
+    if (!task.Valid())
+        return 0;
     if (!owner.GetSceneObject().ActiveInScene()) {
         Log::Warning("StartCoroutine: '{}' is inactive, the sequence was not started", owner.Name());
         return 0;
@@ -72,7 +75,8 @@ void CoroutineRunner::Resume(Entry& entry) {
         try {
             std::rethrow_exception(root->error);
         } catch (const std::exception& ex) {
-            Log::Error("A sequence of '{}' threw: {}", owner ? owner->Name() : std::string("(destroyed)"), ex.what());
+            Log::Error("A sequence of '{}' threw: {}", owner ? owner->Name() : std::string("(destroyed)"),
+                       ex.what());
         } catch (...) {
             Log::Error("A sequence of '{}' threw", owner ? owner->Name() : std::string("(destroyed)"));
         }
@@ -91,7 +95,8 @@ void CoroutineRunner::Destroy(Entry& e) {
 
 void CoroutineRunner::Stop(CoroutineId id) {
     for (auto& e : _entries) {
-        if (e.root->id != id) continue;
+        if (e.root->id != id)
+            continue;
         if (_depth > 0) {
             // It may be on the running chain: destroy its frames once the chain unwinds.
             e.root->stopRequested = true;
@@ -116,14 +121,16 @@ void CoroutineRunner::StopAll(const Component& owner) {
 
 bool CoroutineRunner::IsRunning(CoroutineId id) const {
     for (const auto& e : _entries) {
-        if (e.root->id == id) return !e.root->done && !e.root->stopRequested;
+        if (e.root->id == id)
+            return !e.root->done && !e.root->stopRequested;
     }
     return false;
 }
 
 int CoroutineRunner::Count() const {
     int n = 0;
-    for (const auto& e : _entries) n += (!e.root->done && !e.root->stopRequested) ? 1 : 0;
+    for (const auto& e : _entries)
+        n += (!e.root->done && !e.root->stopRequested) ? 1 : 0;
     return n;
 }
 
@@ -133,7 +140,8 @@ void CoroutineRunner::Step() {
     const std::size_t n = _entries.size();
     for (std::size_t i = 0; i < n; ++i) {
         detail::CoroutineRoot* root = _entries[i].root.get();
-        if (root->done || root->stopRequested) continue;
+        if (root->done || root->stopRequested)
+            continue;
         if (!_entries[i].owner) {
             root->stopRequested = true;
             continue;
@@ -151,7 +159,8 @@ void CoroutineRunner::Step() {
                     try {
                         ready = root->until();
                     } catch (const std::exception& ex) {
-                        Log::Error("A wait condition of '{}' threw: {}", _entries[i].owner->Name(), ex.what());
+                        Log::Error("A wait condition of '{}' threw: {}", _entries[i].owner->Name(),
+                                   ex.what());
                         root->stopRequested = true;
                     }
                 }
@@ -160,7 +169,8 @@ void CoroutineRunner::Step() {
             case detail::WaitKind::None:
                 break;
         }
-        if (ready) Resume(_entries[i]);
+        if (ready)
+            Resume(_entries[i]);
     }
     Purge();
 }
@@ -170,8 +180,10 @@ void CoroutineRunner::StepEndOfFrame() {
     const std::size_t n = _entries.size();
     for (std::size_t i = 0; i < n; ++i) {
         detail::CoroutineRoot* root = _entries[i].root.get();
-        if (root->done || root->stopRequested || root->wait != detail::WaitKind::EndOfFrame) continue;
-        if (root->waitFrame > frame) continue;
+        if (root->done || root->stopRequested || root->wait != detail::WaitKind::EndOfFrame)
+            continue;
+        if (root->waitFrame > frame)
+            continue;
         if (!_entries[i].owner) {
             root->stopRequested = true;
             continue;
@@ -182,9 +194,11 @@ void CoroutineRunner::StepEndOfFrame() {
 }
 
 void CoroutineRunner::Purge() {
-    if (_depth > 0) return;
+    if (_depth > 0)
+        return;
     for (auto& e : _entries) {
-        if (e.root->done || e.root->stopRequested) Destroy(e);
+        if (e.root->done || e.root->stopRequested)
+            Destroy(e);
     }
     std::erase_if(_entries, [](const Entry& e) { return !e.outer; });
 }

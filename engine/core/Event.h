@@ -26,7 +26,8 @@ public:
 
     void Remove(ListenerId id) {
         std::erase_if(_listeners, [&](const auto& l) {
-            if (l->id != id) return false;
+            if (l->id != id)
+                return false;
             l->alive = false;
             return true;
         });
@@ -34,14 +35,16 @@ public:
 
     void RemoveOwner(const void* owner) {
         std::erase_if(_listeners, [&](const auto& l) {
-            if (l->owner != owner) return false;
+            if (l->owner != owner)
+                return false;
             l->alive = false;
             return true;
         });
     }
 
     void Clear() {
-        for (auto& l : _listeners) l->alive = false;
+        for (auto& l : _listeners)
+            l->alive = false;
         _listeners.clear();
     }
 
@@ -52,7 +55,8 @@ public:
         // Walk a snapshot so listeners may change the list.
         auto snapshot = _listeners;
         for (const auto& l : snapshot) {
-            if (l->alive) l->handler(args...);
+            if (l->alive)
+                l->handler(args...);
         }
     }
 

@@ -30,9 +30,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetMinimumLevel(LogLevel level) { gMinimum = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+    gMinimum = level;
+}
 
-LogCapture::LogCapture() : _previous(gCapture) { gCapture = this; }
+LogCapture::LogCapture() : _previous(gCapture) {
+    gCapture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures are strictly nested (RAII), so the newest is always the one ending.
@@ -41,21 +45,24 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& e : _entries) {
-        if (e.text.find(fragment) != std::string::npos) return true;
+        if (e.text.find(fragment) != std::string::npos)
+            return true;
     }
     return false;
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (const auto& e : _entries) {
-        if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
+        if (e.level == level && e.text.find(fragment) != std::string::npos)
+            return true;
     }
     return false;
 }
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (const auto& e : _entries) n += e.level == level ? 1 : 0;
+    for (const auto& e : _entries)
+        n += e.level == level ? 1 : 0;
     return n;
 }
 

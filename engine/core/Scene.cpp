@@ -6,7 +6,8 @@ namespace Engine {
 
 SceneObject* Scene::FindRoot(const std::string& name) const {
     for (const auto& r : _roots) {
-        if (r->Name() == name) return r.get();
+        if (r->Name() == name)
+            return r.get();
     }
     return nullptr;
 }

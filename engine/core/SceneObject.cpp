@@ -22,23 +22,28 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetLayerRecursively(int layer) {
     _layer = layer;
-    for (auto& c : _children) c->SetLayerRecursively(layer);
+    for (auto& c : _children)
+        c->SetLayerRecursively(layer);
 }
 
 bool SceneObject::ActiveInScene() const {
     for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
-        if (!o->_active) return false;
+        if (!o->_active)
+            return false;
     }
     return true;
 }
 
 void SceneObject::SetActive(bool active) {
-    if (_active == active) return;
+    if (_active == active)
+        return;
     _active = active;
     _world.RefreshSubtree(*this);
 }
 
-SceneObject& SceneObject::CreateChild(std::string name) { return _world.CreateObject(std::move(name), this); }
+SceneObject& SceneObject::CreateChild(std::string name) {
+    return _world.CreateObject(std::move(name), this);
+}
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
     const SceneObject* current = this;
@@ -52,7 +57,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -60,10 +66,12 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
+    if (parent == _parent)
+        return;
     for (SceneObject* p = parent; p != nullptr; p = p->_parent) {
         if (p == this) {
-            Log::Error("SetParent: '{}' cannot become a child of its own descendant '{}'", _name, parent->_name);
+            Log::Error("SetParent: '{}' cannot become a child of its own descendant '{}'", _name,
+                       parent->_name);
             return;
         }
     }
@@ -90,7 +98,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     // Children keep their scene pointer in step with the root.
     std::function<void(SceneObject&)> setScene = [&](SceneObject& o) {
         o._scene = _scene;
-        for (auto& c : o._children) setScene(*c);
+        for (auto& c : o._children)
+            setScene(*c);
     };
     setScene(*this);
     _world.RefreshSubtree(*this);
@@ -99,7 +108,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 int SceneObject::SiblingIndex() const {
     const auto& list = _parent ? _parent->_children : _scene->_roots;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -108,7 +118,8 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& list = _parent ? _parent->_children : _scene->_roots;
     int current = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (current == index) return;
+    if (current == index)
+        return;
     auto self = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(self));

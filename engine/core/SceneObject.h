@@ -94,28 +94,35 @@ T& SceneObject::AddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            return t;
     }
     return nullptr;
 }
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !ActiveInScene()) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+    if (!includeInactive && !ActiveInScene())
+        return nullptr;
+    if (auto* t = GetComponent<T>())
+        return t;
     for (const auto& child : _children) {
-        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive))
+            return t;
     }
     return nullptr;
 }
 
 template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !ActiveInScene()) return;
+    if (!includeInactive && !ActiveInScene())
+        return;
     for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
     }
-    for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
+    for (const auto& child : _children)
+        child->CollectInChildren(out, includeInactive);
 }
 
 template <class T>
@@ -128,7 +135,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 template <class T>
 T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (auto* t = o->GetComponent<T>())
+            return t;
     }
     return nullptr;
 }

@@ -22,15 +22,18 @@ void Transform::SetLocalRotation(float degrees) {
 }
 
 void Transform::MarkDirty() {
-    if (_dirty) return;  // descendants are already stale
+    if (_dirty)
+        return;  // descendants are already stale
     _dirty = true;
-    for (int i = 0; i < _owner.ChildCount(); ++i) _owner.Child(i).GetTransform().MarkDirty();
+    for (int i = 0; i < _owner.ChildCount(); ++i)
+        _owner.Child(i).GetTransform().MarkDirty();
 }
 
 const Mat4& Transform::LocalToWorld() const {
     if (_dirty) {
         Mat4 local = glm::translate(Mat4(1.0f), _localPosition);
-        if (_localRotation != 0) local = glm::rotate(local, glm::radians(_localRotation), Vec3(0, 0, 1));
+        if (_localRotation != 0)
+            local = glm::rotate(local, glm::radians(_localRotation), Vec3(0, 0, 1));
         local = glm::scale(local, _localScale);
         const SceneObject* parent = _owner.Parent();
         _world = parent ? parent->GetTransform().LocalToWorld() * local : local;
@@ -39,13 +42,21 @@ const Mat4& Transform::LocalToWorld() const {
     return _world;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+}
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
+}
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 void Transform::SetPosition(Vec3 world) {
     const SceneObject* parent = _owner.Parent();
@@ -54,13 +65,15 @@ void Transform::SetPosition(Vec3 world) {
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = _localScale;
-    for (const SceneObject* p = _owner.Parent(); p != nullptr; p = p->Parent()) s *= p->GetTransform()._localScale;
+    for (const SceneObject* p = _owner.Parent(); p != nullptr; p = p->Parent())
+        s *= p->GetTransform()._localScale;
     return s;
 }
 
 float Transform::Rotation() const {
     float r = _localRotation;
-    for (const SceneObject* p = _owner.Parent(); p != nullptr; p = p->Parent()) r += p->GetTransform()._localRotation;
+    for (const SceneObject* p = _owner.Parent(); p != nullptr; p = p->Parent())
+        r += p->GetTransform()._localRotation;
     return r;
 }
 
@@ -73,15 +86,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner.SetParent(parent ? &parent->GetSceneObject() : nullptr, worldPositionStays);
 }
 
-int Transform::ChildCount() const { return _owner.ChildCount(); }
+int Transform::ChildCount() const {
+    return _owner.ChildCount();
+}
 
-Transform& Transform::GetChild(int index) const { return _owner.Child(index).GetTransform(); }
+Transform& Transform::GetChild(int index) const {
+    return _owner.Child(index).GetTransform();
+}
 
-int Transform::SiblingIndex() const { return _owner.SiblingIndex(); }
+int Transform::SiblingIndex() const {
+    return _owner.SiblingIndex();
+}
 
-void Transform::SetSiblingIndex(int index) { _owner.SetSiblingIndex(index); }
+void Transform::SetSiblingIndex(int index) {
+    _owner.SetSiblingIndex(index);
+}
 
-void Transform::SetAsLastSibling() { _owner.SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    _owner.SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     SceneObject* o = _owner.FindChild(path);

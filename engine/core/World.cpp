@@ -32,8 +32,10 @@ World::World() : _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")
 
 World::~World() {
     // Everything still alive gets its OnDisable and OnDestroy, scenes last loaded first.
-    while (!_scenes.empty()) UnloadNow(*_scenes.back());
-    while (_persistent->RootCount() > 0) DestroyNow(_persistent->Root(_persistent->RootCount() - 1));
+    while (!_scenes.empty())
+        UnloadNow(*_scenes.back());
+    while (_persistent->RootCount() > 0)
+        DestroyNow(_persistent->Root(_persistent->RootCount() - 1));
     gCurrent = _previous;
 }
 
@@ -42,7 +44,9 @@ World& World::Current() {
     return *gCurrent;
 }
 
-bool World::HasCurrent() { return gCurrent != nullptr; }
+bool World::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     if (parent) {
@@ -64,43 +68,53 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 SceneObject& World::Instantiate(const Prefab& prefab, SceneObject* parent, std::string name) {
     BuildScope scope(*this);
     SceneObject& object = CreateObject(std::move(name), parent);
-    if (prefab) prefab(object);
+    if (prefab)
+        prefab(object);
     return object;
 }
 
 void World::Destroy(SceneObject& object) {
-    if (object._destroyRequested) return;
+    if (object._destroyRequested)
+        return;
     std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
         o._destroyRequested = true;
-        for (auto& c : o._children) mark(*c);
+        for (auto& c : o._children)
+            mark(*c);
     };
     mark(object);
     _destroyObjects.emplace_back(&object);
 }
 
 void World::Destroy(Component& component) {
-    if (component._destroyRequested) return;
+    if (component._destroyRequested)
+        return;
     component._destroyRequested = true;
     _destroyComponents.emplace_back(&component);
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
     SceneObject* root = &object;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent)
+        root = root->_parent;
     Scene* from = root->_scene;
-    if (from == _persistent.get()) return;
-    auto it = std::find_if(from->_roots.begin(), from->_roots.end(), [&](const auto& p) { return p.get() == root; });
+    if (from == _persistent.get())
+        return;
+    auto it = std::find_if(from->_roots.begin(), from->_roots.end(),
+                           [&](const auto& p) { return p.get() == root; });
     assert(it != from->_roots.end());
     _persistent->_roots.push_back(std::move(*it));
     from->_roots.erase(it);
     std::function<void(SceneObject&)> setScene = [&](SceneObject& o) {
         o._scene = _persistent.get();
-        for (auto& c : o._children) setScene(*c);
+        for (auto& c : o._children)
+            setScene(*c);
     };
     setScene(*root);
 }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    _builders[name] = std::move(builder);
+}
 
 void World::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!HasScene(name)) {
@@ -110,7 +124,9 @@ void World::LoadScene(const std::string& name, LoadSceneMode mode) {
     _pendingLoads.push_back({name, mode, false});
 }
 
-void World::UnloadScene(const std::string& name) { _pendingLoads.push_back({name, LoadSceneMode::Additive, true}); }
+void World::UnloadScene(const std::string& name) {
+    _pendingLoads.push_back({name, LoadSceneMode::Additive, true});
+}
 
 void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     auto it = _builders.find(name);
@@ -119,7 +135,8 @@ void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         return;
     }
     if (mode == LoadSceneMode::Single) {
-        while (!_scenes.empty()) UnloadNow(*_scenes.back());
+        while (!_scenes.empty())
+            UnloadNow(*_scenes.back());
     }
     _scenes.push_back(std::make_unique<Scene>(*this, name));
     Scene* scene = _scenes.back().get();
@@ -133,21 +150,28 @@ void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 
 Scene* World::GetScene(const std::string& name) const {
     for (const auto& s : _scenes) {
-        if (s->Name() == name) return s.get();
+        if (s->Name() == name)
+            return s.get();
     }
     return nullptr;
 }
 
-Scene* World::ActiveScene() const { return _scenes.empty() ? nullptr : _scenes.front().get(); }
+Scene* World::ActiveScene() const {
+    return _scenes.empty() ? nullptr : _scenes.front().get();
+}
 
-World::BuildScope::BuildScope(World& w) : _w(w) { ++_w._buildDepth; }
+World::BuildScope::BuildScope(World& w) : _w(w) {
+    ++_w._buildDepth;
+}
 
 World::BuildScope::~BuildScope() {
-    if (--_w._buildDepth > 0) return;
+    if (--_w._buildDepth > 0)
+        return;
     auto pending = std::move(_w._pendingRefresh);
     _w._pendingRefresh.clear();
     for (auto& ref : pending) {
-        if (Component* c = ref.Get()) _w.RefreshComponent(*c);
+        if (Component* c = ref.Get())
+            _w.RefreshComponent(*c);
     }
 }
 
@@ -159,12 +183,15 @@ void World::OnComponentAdded(Component& c) {
 
 void World::RefreshSubtree(SceneObject& o) {
     // Indices, not iterators: callbacks may add components or children.
-    for (std::size_t i = 0; i < o._components.size(); ++i) RefreshComponent(*o._components[i]);
-    for (std::size_t i = 0; i < o._children.size(); ++i) RefreshSubtree(*o._children[i]);
+    for (std::size_t i = 0; i < o._components.size(); ++i)
+        RefreshComponent(*o._components[i]);
+    for (std::size_t i = 0; i < o._children.size(); ++i)
+        RefreshSubtree(*o._children[i]);
 }
 
 void World::RefreshComponent(Component& c) {
-    if (c._destroyed) return;
+    if (c._destroyed)
+        return;
     if (_buildDepth > 0) {
         _pendingRefresh.emplace_back(&c);
         return;
@@ -187,7 +214,8 @@ void World::RefreshComponent(Component& c) {
         c._onEnableCalled = false;
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (!active) _coroutines.StopAll(c);
+    if (!active)
+        _coroutines.StopAll(c);
 }
 
 void World::StartPending() {
@@ -196,9 +224,11 @@ void World::StartPending() {
         _startQueue.clear();
         for (auto& ref : queue) {
             Component* c = ref.Get();
-            if (!c) continue;
+            if (!c)
+                continue;
             c->_startQueued = false;
-            if (c->_started || !c->_onEnableCalled || c->_destroyRequested) continue;
+            if (c->_started || !c->_onEnableCalled || c->_destroyRequested)
+                continue;
             c->_started = true;
             Guarded(*c, "Start", [&] { c->Start(); });
         }
@@ -208,7 +238,8 @@ void World::StartPending() {
 void World::Update() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_onEnableCalled && c->_started && !c->_destroyRequested && !c->_owner->_destroyRequested) {
+        if (c && c->_onEnableCalled && c->_started && !c->_destroyRequested &&
+            !c->_owner->_destroyRequested) {
             Guarded(*c, "Update", [&] { c->Update(); });
         }
     }
@@ -217,7 +248,8 @@ void World::Update() {
 void World::LateUpdate() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_onEnableCalled && c->_started && !c->_destroyRequested && !c->_owner->_destroyRequested) {
+        if (c && c->_onEnableCalled && c->_started && !c->_destroyRequested &&
+            !c->_owner->_destroyRequested) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }
@@ -226,30 +258,35 @@ void World::LateUpdate() {
 void World::SendPause(bool paused) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_onEnableCalled) Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (c && c->_onEnableCalled)
+            Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     }
 }
 
 void World::SendFocus(bool focused) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_onEnableCalled) Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        if (c && c->_onEnableCalled)
+            Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
     }
 }
 
 void World::CallDestroyCallbacks(SceneObject& o) {
     // Children first, as the tree unwinds.
-    for (std::size_t i = 0; i < o._children.size(); ++i) CallDestroyCallbacks(*o._children[i]);
+    for (std::size_t i = 0; i < o._children.size(); ++i)
+        CallDestroyCallbacks(*o._children[i]);
     o._destroyRequested = true;
     for (std::size_t i = 0; i < o._components.size(); ++i) {
         Component& c = *o._components[i];
-        if (c._destroyed) continue;
+        if (c._destroyed)
+            continue;
         c._destroyRequested = true;
         if (c._onEnableCalled) {
             c._onEnableCalled = false;
             Guarded(c, "OnDisable", [&] { c.OnDisable(); });
         }
-        if (c._awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+        if (c._awoken)
+            Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         c._destroyed = true;
         _coroutines.StopAll(c);
         Unregister(c);
@@ -260,22 +297,26 @@ void World::DestroyNow(SceneObject& o) {
     CallDestroyCallbacks(o);
     auto& list = o._parent ? o._parent->_children : o._scene->_roots;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
-    if (it != list.end()) list.erase(it);  // deletes the subtree
+    if (it != list.end())
+        list.erase(it);  // deletes the subtree
 }
 
 void World::DestroyComponentNow(Component& c) {
-    if (c._destroyed) return;
+    if (c._destroyed)
+        return;
     if (c._onEnableCalled) {
         c._onEnableCalled = false;
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (c._awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c._awoken)
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     c._destroyed = true;
     _coroutines.StopAll(c);
     Unregister(c);
     auto& list = c._owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
 }
 
 void World::FlushDestroyed() {
@@ -283,12 +324,14 @@ void World::FlushDestroyed() {
         auto components = std::move(_destroyComponents);
         _destroyComponents.clear();
         for (auto& ref : components) {
-            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+            if (Component* c = ref.Get())
+                DestroyComponentNow(*c);
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
         for (auto& ref : objects) {
-            if (SceneObject* o = ref.Get()) DestroyNow(*o);
+            if (SceneObject* o = ref.Get())
+                DestroyNow(*o);
         }
     }
     Compact();
@@ -302,16 +345,20 @@ void World::Unregister(Component& c) {
 }
 
 void World::Compact() {
-    if (!_needsCompact) return;
+    if (!_needsCompact)
+        return;
     std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->_registryIndex = i;
     _needsCompact = false;
 }
 
 void World::UnloadNow(Scene& scene) {
-    while (scene.RootCount() > 0) DestroyNow(scene.Root(scene.RootCount() - 1));
+    while (scene.RootCount() > 0)
+        DestroyNow(scene.Root(scene.RootCount() - 1));
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& p) { return p.get() == &scene; });
-    if (it != _scenes.end()) _scenes.erase(it);
+    if (it != _scenes.end())
+        _scenes.erase(it);
     Compact();
 }
 
@@ -320,7 +367,8 @@ void World::ApplySceneLoads() {
     _pendingLoads.clear();
     for (const auto& load : loads) {
         if (load.unload) {
-            if (Scene* s = GetScene(load.name)) UnloadNow(*s);
+            if (Scene* s = GetScene(load.name))
+                UnloadNow(*s);
         } else {
             LoadSceneNow(load.name, load.mode);
         }
@@ -328,20 +376,30 @@ void World::ApplySceneLoads() {
 }
 
 void World::ForEachObject(const std::function<void(SceneObject&)>& f, bool includeInactive) const {
-    for (int i = 0; i < _persistent->RootCount(); ++i) Walk(_persistent->Root(i), f, includeInactive);
+    for (int i = 0; i < _persistent->RootCount(); ++i)
+        Walk(_persistent->Root(i), f, includeInactive);
     for (const auto& s : _scenes) {
-        for (int i = 0; i < s->RootCount(); ++i) Walk(s->Root(i), f, includeInactive);
+        for (int i = 0; i < s->RootCount(); ++i)
+            Walk(s->Root(i), f, includeInactive);
     }
 }
 
 void World::Walk(SceneObject& o, const std::function<void(SceneObject&)>& f, bool includeInactive) {
-    if (!includeInactive && !o._active) return;
+    if (!includeInactive && !o._active)
+        return;
     f(o);
-    for (std::size_t i = 0; i < o._children.size(); ++i) Walk(*o._children[i], f, includeInactive);
+    for (std::size_t i = 0; i < o._children.size(); ++i)
+        Walk(*o._children[i], f, includeInactive);
 }
 
-float Time::DeltaTime() { return World::Current().GetTime().deltaTime; }
-double Time::TimeSinceStart() { return World::Current().GetTime().time; }
-std::uint64_t Time::FrameCount() { return World::Current().GetTime().frameCount; }
+float Time::DeltaTime() {
+    return World::Current().GetTime().deltaTime;
+}
+double Time::TimeSinceStart() {
+    return World::Current().GetTime().time;
+}
+std::uint64_t Time::FrameCount() {
+    return World::Current().GetTime().frameCount;
+}
 
 }  // namespace Engine

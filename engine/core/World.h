@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/CoroutineRunner.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -132,7 +132,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     ForEachObject(
         [&](SceneObject& o) {
             for (const auto& c : o.Components()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
             }
         },
         includeInactive);

@@ -15,7 +15,7 @@ namespace Engine::Vector {
 constexpr int LineArtDepth = 4000;
 
 struct Shape {
-    std::vector<Vec2> vertices;         // picture (canvas) units, y up
+    std::vector<Vec2> vertices;          // picture (canvas) units, y up
     std::vector<std::uint32_t> indices;  // triangles, three per triangle
     Rect bounds;
     float depth = 0;
@@ -37,7 +37,8 @@ struct VectorPicture {
     int ColorableLayerCount() const {
         int n = 0;
         for (const auto& l : layers) {
-            if (!l.shapes.empty() && l.shapes.front().depth < LineArtDepth) ++n;
+            if (!l.shapes.empty() && l.shapes.front().depth < LineArtDepth)
+                ++n;
         }
         return n;
     }

@@ -18,9 +18,7 @@ protected:
     Host& host = object.AddComponent<Host>();
     std::vector<std::string> log;
 
-    void Mark(const std::string& what) {
-        log.push_back(what + "@" + std::to_string(Time::FrameCount()));
-    }
+    void Mark(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::FrameCount())); }
 };
 
 constexpr double Dt = 0.1;
@@ -128,7 +126,8 @@ TEST_F(CoroutineTest, FailedOperationReportsItsError) {
     std::string error;
     host.StartCoroutine(Sequence([&]() -> Task<> {
         auto r = co_await op;
-        if (!r.Succeeded()) error = r.Error();
+        if (!r.Succeeded())
+            error = r.Error();
     }));
     op.Fail("HTTP 404");
     app.Step(Dt);

@@ -20,7 +20,8 @@ public:
     void Start() override { gCalls.push_back(tag + ".Start"); }
     void Update() override {
         gCalls.push_back(tag + ".Update");
-        if (onUpdate) onUpdate(*this);
+        if (onUpdate)
+            onUpdate(*this);
     }
     void LateUpdate() override { gCalls.push_back(tag + ".LateUpdate"); }
     void OnApplicationPause(bool p) override { gCalls.push_back(tag + (p ? ".Pause" : ".Resume")); }
@@ -79,7 +80,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     auto& p = o.AddComponent<Probe>();
     bool spawned = false;
     p.onUpdate = [&](Probe&) {
-        if (spawned) return;
+        if (spawned)
+            return;
         spawned = true;
         auto& child = world.CreateObject("child");
         child.AddComponent<Probe>().tag = "c";
@@ -135,7 +137,10 @@ TEST_F(LifecycleTest, DestroyDuringUpdateSkipsLaterCallsAndDestroysChildrenFirst
     b.AddComponent<Probe>().tag = "b";
     app.Step(0.1);
     gCalls.clear();
-    pa.onUpdate = [&](Probe&) { world.Destroy(b); world.Destroy(a); };
+    pa.onUpdate = [&](Probe&) {
+        world.Destroy(b);
+        world.Destroy(a);
+    };
     app.Step(0.1);
     // Destroyed in the order asked; children before their parent.
     EXPECT_EQ(gCalls, (Calls{"a.Update", "b.OnDisable", "b.OnDestroy", "child.OnDisable", "child.OnDestroy",

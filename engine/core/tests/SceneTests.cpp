@@ -26,11 +26,13 @@ protected:
             s.CreateObject("StartThing").AddComponent<Marker>();
         });
         world.RegisterScene("Menu", [](Scene& s) { s.CreateObject("MenuRoot").AddComponent<Marker>(); });
-        world.RegisterScene("Coloring", [](Scene& s) { s.CreateObject("ColoringRoot").AddComponent<Marker>(); });
+        world.RegisterScene("Coloring",
+                            [](Scene& s) { s.CreateObject("ColoringRoot").AddComponent<Marker>(); });
     }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (int i = 0; i < world.SceneCount(); ++i) names.push_back(world.GetSceneAt(i).Name());
+        for (int i = 0; i < world.SceneCount(); ++i)
+            names.push_back(world.GetSceneAt(i).Name());
         return names;
     }
     Application app;

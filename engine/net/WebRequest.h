@@ -1,0 +1,70 @@
+#pragma once
+// WebRequest: a handle to one GET request run by the WebClient. Copies share the request.
+// Its operation always completes (never fails), so the status and error text of a failed
+// request can be read: check `response.Ok()` or `response.result`.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/net/WebResponse.h"
+
+namespace Engine {
+
+struct WebRequestOptions {
+    // Whole-request time limit on the real clock; 0 means none.
+    double timeoutSeconds = 0;
+    // A larger body ends the request with a network error, so a hostile server cannot fill memory.
+    std::uint64_t maxBodyBytes = 256ull * 1024 * 1024;
+};
+
+class WebClient;
+
+namespace detail {
+// Shared by the handles and the client; the transfer itself is owned by the client.
+struct WebRequestState {
+    std::string url;
+    WebRequestOptions options;
+    AsyncOperation<WebResponse> operation;
+    std::string body;
+    std::string statusLine;  // the last "HTTP/..." line, for the error text
+    std::uint64_t bytesDone = 0;
+    std::int64_t bytesTotal = -1;
+    bool tooLarge = false;
+    void* easy = nullptr;  // the transfer while it runs
+    WebClient* client = nullptr;
+};
+}  // namespace detail
+
+class WebRequest {
+public:
+    WebRequest() = default;
+
+    // Starts a GET on the current WebClient; without one, completes at once with a network error.
+    static WebRequest Get(std::string url, WebRequestOptions options = {});
+
+    bool Valid() const { return static_cast<bool>(_s); }
+    bool IsDone() const { return _s && _s->operation.IsDone(); }
+    const AsyncOperation<WebResponse>& Operation() const { return _s->operation; }
+    // Valid once done.
+    const WebResponse& Response() const { return _s->operation.Result(); }
+
+    // Progress: bytes of the body received, and the announced total (-1 while unknown).
+    std::uint64_t BytesDone() const { return _s ? _s->bytesDone : 0; }
+    std::int64_t BytesTotal() const { return _s ? _s->bytesTotal : -1; }
+
+    // Stops the request; it completes with a network error "Request aborted".
+    void Abort();
+
+    AsyncOperation<WebResponse>::Awaiter operator co_await() const noexcept {
+        return _s->operation.operator co_await();
+    }
+
+private:
+    friend class WebClient;
+    explicit WebRequest(std::shared_ptr<detail::WebRequestState> s) : _s(std::move(s)) {}
+    std::shared_ptr<detail::WebRequestState> _s;
+};
+
+}  // namespace Engine

@@ -1,0 +1,162 @@
+#include "engine/storage/Xml.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace Engine::Xml {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && space(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string LineColumn(std::string_view text, std::ptrdiff_t offset) {
+    std::size_t end = offset < 0 ? 0 : std::min(static_cast<std::size_t>(offset), text.size());
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+template <class I>
+std::optional<I> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    I v{};
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+Result<Document> Parse(std::string_view text, std::string_view origin, std::string_view expectedRoot) {
+    auto doc = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result r =
+        doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!r) {
+        return Result<Document>::Fail(std::string(origin) + ": not well-formed XML at " +
+                                      LineColumn(text, r.offset) + ": " + r.description());
+    }
+    pugi::xml_node root = doc->document_element();
+    if (!root)
+        return Result<Document>::Fail(std::string(origin) + ": no root element");
+    if (!expectedRoot.empty() && expectedRoot != root.name()) {
+        return Result<Document>::Fail(std::string(origin) + ": root element is '" + root.name() +
+                                      "', expected '" + std::string(expectedRoot) + "'");
+    }
+    return Result<Document>::Ok(std::move(doc));
+}
+
+std::string ToText(const pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    text = Trim(text);
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+    return ParseInteger<std::int32_t>(text);
+}
+
+std::optional<std::uint64_t> ParseUInt64(std::string_view text) {
+    return ParseInteger<std::uint64_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    std::string copy(text);
+    auto comma = copy.find(',');
+    if (comma != std::string::npos) {
+        if (copy.find('.') != std::string::npos || copy.find(',', comma + 1) != std::string::npos) {
+            return std::nullopt;
+        }
+        copy[comma] = '.';
+    }
+    float v = 0;
+    auto r = std::from_chars(copy.data(), copy.data() + copy.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != copy.data() + copy.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::string FormatFloat(float value) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+bool HasAttr(const pugi::xml_node& node, const char* name) {
+    return !node.attribute(name).empty();
+}
+
+std::string Text(const pugi::xml_node& node, const char* name, std::string_view fallback) {
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? std::string(a.value()) : std::string(fallback);
+}
+
+bool Bool(const pugi::xml_node& node, const char* name, bool fallback) {
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? ParseBool(a.value()).value_or(fallback) : fallback;
+}
+
+std::int32_t Int(const pugi::xml_node& node, const char* name, std::int32_t fallback) {
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? ParseInt(a.value()).value_or(fallback) : fallback;
+}
+
+float Float(const pugi::xml_node& node, const char* name, float fallback) {
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? ParseFloat(a.value()).value_or(fallback) : fallback;
+}
+
+namespace {
+pugi::xml_attribute AttrFor(pugi::xml_node& node, const char* name) {
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? a : node.append_attribute(name);
+}
+}  // namespace
+
+void SetText(pugi::xml_node& node, const char* name, std::string_view value) {
+    AttrFor(node, name).set_value(std::string(value).c_str());
+}
+void SetBool(pugi::xml_node& node, const char* name, bool value) {
+    AttrFor(node, name).set_value(value ? "true" : "false");
+}
+void SetInt(pugi::xml_node& node, const char* name, std::int64_t value) {
+    AttrFor(node, name).set_value(std::to_string(value).c_str());
+}
+void SetFloat(pugi::xml_node& node, const char* name, float value) {
+    AttrFor(node, name).set_value(FormatFloat(value).c_str());
+}
+
+}  // namespace Engine::Xml

@@ -1,0 +1,48 @@
+#include "engine/vector/SvgImporter.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/vector/PictureBuilder.h"
+#include "engine/vector/SvgDocument.h"
+
+namespace Engine::Vector {
+
+SvgImportResult ImportSvg(std::string_view text, std::string_view source, const SvgImportOptions& options) {
+    SvgImportResult result;
+    SvgDocument doc = ReadSvgDocument(text, source, options.toleranceFraction);
+    for (auto& w : doc.warnings)
+        result.warnings.push_back(fmt::format("{}: {}", source, w));
+    if (!doc.error.empty()) {
+        result.error = doc.error;
+        return result;
+    }
+    std::vector<std::string> warnings;
+    VectorPicture picture = BuildPicture(doc, options, warnings);
+    for (auto& w : warnings)
+        result.warnings.push_back(fmt::format("{}: {}", source, w));
+    result.colorableLayers = picture.ColorableLayerCount();
+    result.lineArtLayers = static_cast<int>(picture.layers.size()) - result.colorableLayers;
+    if (result.colorableLayers == 0) {
+        result.error = fmt::format("{}: the picture has no filled region to colour", source);
+        return result;
+    }
+    result.picture = std::move(picture);
+    return result;
+}
+
+SvgImportResult ImportSvgFile(const std::filesystem::path& path, const SvgImportOptions& options) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SvgImportResult r;
+        r.error = path.string() + ": cannot open the file";
+        return r;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ImportSvg(ss.str(), path.string(), options);
+}
+
+}  // namespace Engine::Vector
