@@ -31,6 +31,11 @@ constexpr std::size_t MaxReferenceTriangles = std::size_t(-1);
 #endif
 
 class NotoPlacement : public ::testing::TestWithParam<std::filesystem::path> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NotoPlacement);
+
+TEST(NotoPlacementPictures, ThePicturesArePresent) {
+    EXPECT_FALSE(NotoPictures().empty()) << "no pictures in " << Vk::Test::SharedPath("pictures/noto");
+}
 
 TEST_P(NotoPlacement, EveryLayerMatchesTheReference) {
     Engine::LogCapture quiet;
