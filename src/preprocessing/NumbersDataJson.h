@@ -1,6 +1,7 @@
 #pragma once
-// The JSON form of numbers data and of colour information: field names as keys, any key order
-// when reading, missing keys keep their defaults, floats written with a decimal point.
+// The JSON form of the colour information file: {"colors":[{"id":…,"isBlack":…},…]}. Read
+// strictly: the pipeline refuses a file it cannot take whole, naming the file and the place.
+// (The numbers data file itself is read and written by src/coloring/NumbersData.h.)
 
 #include <optional>
 #include <string>
@@ -10,19 +11,14 @@
 
 namespace Vellumink::Preprocessing {
 
-// {"data":[{"position":{"x":…,"y":…},"scale":…},…],"info":{"colors":[{"id":…,"isBlack":…},…]}}
-std::string NumbersDataToJson(const NumbersData& data);
-// {"colors":[{"id":…,"isBlack":…},…]}
 std::string ColorsInfoToJson(const ColorsInfo& info);
 
-template <class T>
-struct JsonResult {
-    std::optional<T> value;
+struct ColorsInfoResult {
+    std::optional<ColorsInfo> value;
     std::string error;  // names the source and the place
     bool Ok() const { return value.has_value(); }
 };
 
-JsonResult<NumbersData> NumbersDataFromJson(std::string_view text, std::string_view source);
-JsonResult<ColorsInfo> ColorsInfoFromJson(std::string_view text, std::string_view source);
+ColorsInfoResult ColorsInfoFromJson(std::string_view text, std::string_view source);
 
 }  // namespace Vellumink::Preprocessing

@@ -76,7 +76,7 @@ int RunNumbersVerb(const PipelineArgs& args, const PictureLoader& load) {
         if (!error.empty())
             return Fail(error);
     }
-    error = WriteFileAtomically(out, Preprocessing::NumbersDataToJson(data));
+    error = WriteFileAtomically(out, Coloring::NumbersDataToJson(data));
     if (!error.empty())
         return Fail(error);
     return 0;

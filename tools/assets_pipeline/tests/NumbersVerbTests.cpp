@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "src/preprocessing/NumbersDataJson.h"
+#include "src/preprocessing/tests/NumbersDataText.h"
 #include "src/preprocessing/tests/RegionGenerator.h"
 #include "tests/support/TestSupport.h"
 #include "tools/assets_pipeline/AtomicFile.h"
@@ -17,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Engine::Color32;
-using Preprocessing::ColorsInfo;
+using Preprocessing::Testing::Text;
 
 Engine::Vector::Layer Square(float x, float y, float size, Color32 fill) {
     auto layer = Preprocessing::Testing::MakeLayer(
@@ -67,18 +68,16 @@ protected:
 
 TEST_F(NumbersVerb, WritesALabelPerColourableLayerAndTheColourInformation) {
     ASSERT_EQ(Run({Path("picture.asset"), Path("picture.txt"), "--info", Path("info.json")}), 0);
-    const auto data =
-        Preprocessing::NumbersDataFromJson(Vk::Test::ReadText(dir / "picture.txt"), "picture.txt");
-    ASSERT_TRUE(data.Ok()) << data.error;
-    ASSERT_EQ(data.value->data.size(), 4u);
-    EXPECT_EQ(data.value->data[0], (Preprocessing::NData{{0.5f, 0.5f}, 0.35f}));
-    EXPECT_EQ(data.value->data[3].scale, 0.005f);  // the tiny square
+    const auto data = Coloring::ParseNumbersData(Vk::Test::ReadText(dir / "picture.txt"), "picture.txt");
+    ASSERT_TRUE(data) << data.error;
+    ASSERT_EQ(data.value.data.size(), 4u);
+    EXPECT_EQ(Text(data.value.data[0]), Text(Preprocessing::Testing::Label(0.5f, 0.5f, 0.35f)));
+    EXPECT_EQ(data.value.data[3].scale, 0.005f);  // the tiny square
     // Dark red, white, yellow: the two light ones get dark numbers.
-    const ColorsInfo expected{{{0, false}, {1, true}, {2, true}}};
-    EXPECT_EQ(data.value->info, expected);
+    EXPECT_EQ(Text(data.value.info), "0 1* 2*");
     const auto info = Preprocessing::ColorsInfoFromJson(Vk::Test::ReadText(dir / "info.json"), "info.json");
     ASSERT_TRUE(info.Ok()) << info.error;
-    EXPECT_EQ(*info.value, expected);
+    EXPECT_EQ(Text(*info.value), "0 1* 2*");
     EXPECT_TRUE(quiet.Contains(Engine::LogLevel::Warning, "Very small area 3"));
 }
 
@@ -87,11 +86,9 @@ TEST_F(NumbersVerb, AnExistingInformationFileSetsThePaletteOrder) {
         dir / "info.json",
         R"({"colors":[{"id":2,"isBlack":true},{"id":0,"isBlack":false},{"id":1,"isBlack":false}]})");
     ASSERT_EQ(Run({Path("picture.asset"), Path("picture.txt"), "--info", Path("info.json")}), 0);
-    const auto data =
-        Preprocessing::NumbersDataFromJson(Vk::Test::ReadText(dir / "picture.txt"), "picture.txt");
-    ASSERT_TRUE(data.Ok());
-    EXPECT_EQ(data.value->info.colors[0].id, 2);
-    EXPECT_FALSE(data.value->info.colors[2].isBlack);
+    const auto data = Coloring::ParseNumbersData(Vk::Test::ReadText(dir / "picture.txt"), "picture.txt");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(Text(data.value.info), "2* 0 1");
     // The tiny layer's warning uses its place in that colour order: yellow first.
     EXPECT_TRUE(quiet.Contains(Engine::LogLevel::Warning, "Very small area at 0"));
 }
