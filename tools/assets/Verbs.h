@@ -11,6 +11,9 @@ using Args = std::vector<std::string>;
 
 int ImportVerb(const Args& args);
 int InfoVerb(const Args& args);
+int NumbersVerb(const Args& args);
+int PreviewVerb(const Args& args);
+int BuildVerb(const Args& args);
 int CatalogVerb(const Args& args);
 
 struct Verb {

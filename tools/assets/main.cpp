@@ -6,6 +6,8 @@
 #include <string>
 
 #include "tools/assets/Verbs.h"
+#include "tools/assets_pipeline/PictureBuild.h"
+#include "tools/assets_pipeline/PreviewVerb.h"
 
 namespace Vellumink::Assets {
 
@@ -14,6 +16,9 @@ const std::vector<Verb>& Verbs() {
         {"import", "import in.svg out.asset", ImportVerb},
         {"info", "info in.asset", InfoVerb},
         {"catalog", "catalog folder", CatalogVerb},
+        {"numbers", NumbersUsage, NumbersVerb},
+        {"preview", PreviewUsage, PreviewVerb},
+        {"build", BuildUsage, BuildVerb},
     };
     return verbs;
 }

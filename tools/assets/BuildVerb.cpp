@@ -1,0 +1,12 @@
+// build --catalogue … --pictures … --out …: every shipped picture's files (tools/assets_pipeline).
+
+#include "tools/assets/Verbs.h"
+#include "tools/assets_pipeline/PictureBuild.h"
+
+namespace Vellumink::Assets {
+
+int BuildVerb(const Args& args) {
+    return RunBuildVerb(args);
+}
+
+}  // namespace Vellumink::Assets
