@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-Color32 Image::At(int x, int y) const {
+Color32 PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty())
         return {0, 0, 0, 0};
     std::size_t i =
@@ -15,7 +15,21 @@ Color32 Image::At(int x, int y) const {
     return {pixels[i], pixels[i + 1], pixels[i + 2], channels == 4 ? pixels[i + 3] : std::uint8_t{255}};
 }
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
+void UnpremultiplyAlpha(PixelImage& image) {
+    if (image.channels != 4)
+        return;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        unsigned a = image.pixels[i + 3];
+        if (a == 0 || a == 255)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c) {
+            unsigned v = (image.pixels[i + c] * 255u + a / 2) / a;
+            image.pixels[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
     std::vector<std::uint8_t> out;
     if (image.Empty())
         return out;
@@ -29,7 +43,7 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
     return out;
 }
 
-bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error) {
+bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string* error) {
     auto bytes = EncodePng(image);
     if (bytes.empty()) {
         if (error)

@@ -39,9 +39,10 @@ int RunApp(const AppOptions& options) {
     }
     world.LoadSceneNow(first);
 
+    // Both outlive the frame loop that the screenshot listener runs in.
     int exitCode = 0;
+    int frames = 0;
     if (!options.screenshot.empty()) {
-        int frames = 0;
         display->onBeforePresent.Add([&] {
             if (++frames != ScreenshotFrame)
                 return;

@@ -5,8 +5,14 @@
 
 namespace Vellumink::Assets {
 
+namespace {
+
 int BuildVerb(const Args& args) {
     return RunBuildVerb(args);
 }
+
+const VerbRegistration Registration{"build", BuildUsage, BuildVerb};
+
+}  // namespace
 
 }  // namespace Vellumink::Assets

@@ -6,8 +6,14 @@
 
 namespace Vellumink::Assets {
 
+namespace {
+
 int PreviewVerb(const Args& args) {
     return RunPreviewVerb(args, LoadAssetFile);
 }
+
+const VerbRegistration Registration{"preview", PreviewUsage, PreviewVerb};
+
+}  // namespace
 
 }  // namespace Vellumink::Assets

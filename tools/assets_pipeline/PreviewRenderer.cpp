@@ -29,8 +29,8 @@ struct WhiteLayers : Engine::Vector::IColorModifier {
 
 }  // namespace
 
-std::optional<Engine::Image> RenderPreview(const Engine::Vector::VectorPicture& picture,
-                                           const PreviewOptions& options, std::string& error) {
+std::optional<Engine::PixelImage> RenderPreview(const Engine::Vector::VectorPicture& picture,
+                                                const PreviewOptions& options, std::string& error) {
     if (options.size < 1 || options.size > 8192) {
         error = fmt::format("preview size {} is not between 1 and 8192", options.size);
         return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<Engine::Image> RenderPreview(const Engine::Vector::VectorPicture& 
         error = "no offscreen render device: " + error;
         return std::nullopt;
     }
-    std::optional<Engine::Image> image;
+    std::optional<Engine::PixelImage> image;
     {
         Engine::Application app;
         auto& world = app.GetWorld();

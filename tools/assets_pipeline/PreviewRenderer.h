@@ -25,7 +25,7 @@ struct PreviewOptions {
 };
 
 // An RGB image of size × size, or none with the reason in `error`.
-std::optional<Engine::Image> RenderPreview(const Engine::Vector::VectorPicture& picture,
-                                           const PreviewOptions& options, std::string& error);
+std::optional<Engine::PixelImage> RenderPreview(const Engine::Vector::VectorPicture& picture,
+                                                const PreviewOptions& options, std::string& error);
 
 }  // namespace Vellumink::Assets

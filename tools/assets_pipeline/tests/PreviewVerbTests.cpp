@@ -47,7 +47,7 @@ bool Near(Color32 a, Color32 b) {
     return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
 }
 
-Engine::Image Render(const Engine::Vector::VectorPicture& p, PreviewColors colors, float offset) {
+Engine::PixelImage Render(const Engine::Vector::VectorPicture& p, PreviewColors colors, float offset) {
     PreviewOptions o;
     o.size = 32;
     o.colors = colors;
@@ -55,7 +55,7 @@ Engine::Image Render(const Engine::Vector::VectorPicture& p, PreviewColors color
     std::string error;
     auto image = RenderPreview(p, o, error);
     EXPECT_TRUE(image) << error;
-    return image ? *image : Engine::Image{};
+    return image ? *image : Engine::PixelImage{};
 }
 
 TEST(Preview, SquareAroundTheCentreOfALandscapePicture) {
