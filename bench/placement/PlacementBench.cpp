@@ -157,6 +157,7 @@ void Summary(benchmark::State& state) {
         state.counters[name + "_ratio"] = r;
         return r;
     };
+    ratio("mandala");
     ratio("picture");
     ratio("zigzag20000");
     ratio("blob20000");

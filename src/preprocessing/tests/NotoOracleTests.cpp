@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/vector/SvgImporter.h"
@@ -13,7 +14,9 @@ namespace {
 
 std::vector<std::filesystem::path> NotoPictures() {
     std::vector<std::filesystem::path> files;
-    const auto folder = Vk::Test::SharedPath("pictures/noto");
+    // Test discovery runs without the tests' environment, so the configured folder is the fallback.
+    const auto folder =
+        std::getenv("VK_SHARED") ? Vk::Test::SharedPath("pictures/noto") : std::filesystem::path(VK_NOTO_DIR);
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
         if (e.path().extension() == ".svg")
