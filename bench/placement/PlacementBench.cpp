@@ -96,6 +96,47 @@ void PlaceLarge(benchmark::State& state, Testing::RegionKind kind, const char* k
     state.counters["triangles"] = static_cast<double>(layer.shapes.front().indices.size() / 3);
 }
 
+#if defined(VK_MANDALA_SVG)
+const Engine::Vector::VectorPicture& Mandala() {
+    static const Engine::Vector::VectorPicture picture = [] {
+        auto r = Engine::Vector::ImportSvgFile(VK_MANDALA_SVG);
+        return r.Ok() ? *r.picture : Engine::Vector::VectorPicture{};
+    }();
+    return picture;
+}
+
+void PlaceMandala(benchmark::State& state, bool fast) {
+    const auto& picture = Mandala();
+    const int n = picture.ColorableLayerCount();
+    Measure(state, fast ? "mandala/fast" : "mandala/literal", [&] {
+        for (int i = 0; i < n; ++i) {
+            const auto& layer = picture.layers[static_cast<std::size_t>(i)];
+            if (fast) {
+                benchmark::DoNotOptimize(NewPositionsFinder::FindLayerCenterStraight(layer, i));
+            } else {
+                benchmark::DoNotOptimize(Literal::FindLayerCenterStraight(layer, i));
+            }
+        }
+    });
+    std::size_t triangles = 0;
+    for (int i = 0; i < n; ++i)
+        triangles += picture.layers[static_cast<std::size_t>(i)].shapes.front().indices.size() / 3;
+    state.counters["regions"] = n;
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
+void MandalaFast(benchmark::State& s) {
+    PlaceMandala(s, true);
+}
+void MandalaLiteral(benchmark::State& s) {
+    PlaceMandala(s, false);
+}
+BENCHMARK(MandalaFast)->Name("Placement/Mandala10000/fast")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(MandalaLiteral)
+    ->Name("Placement/Mandala10000/literal")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#endif
+
 void PictureFast(benchmark::State& s) {
     PlacePicture(s, true);
 }
@@ -157,6 +198,7 @@ void Summary(benchmark::State& state) {
         state.counters[name + "_ratio"] = r;
         return r;
     };
+    ratio("mandala");
     ratio("mandala");
     ratio("picture");
     ratio("zigzag20000");

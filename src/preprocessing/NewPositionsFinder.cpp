@@ -396,7 +396,9 @@ NData NewPositionsFinder::FindLayerCenterStraight(const Engine::Vector::Layer& l
     // the winner reaches; every candidate is then measured only until one edge is nearer than
     // that (it cannot win), and the survivors exactly. A tie still goes to the earlier one.
     std::uint32_t hint = None;
-    const std::size_t step = std::max<std::size_t>(1, points.size() / 48);
+    // About one sample in sixteen candidates, at most 48.
+    const std::size_t samples = std::clamp<std::size_t>(points.size() / 16, 1, 48);
+    const std::size_t step = std::max<std::size_t>(1, points.size() / samples);
     float reached = -std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < points.size(); i += step) {
         reached = std::max(reached, index.Distance(points[i].Point, hint, ownEdges[i]));
