@@ -9,6 +9,10 @@ function(vk_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE vk_warnings ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# The shared test inputs (pictures, benchmark generators); a worktree outside the main
+# checkout points this at them with -DVK_SHARED_DIR=….
+set(VK_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared test inputs")
+
 # vk_tests(NAME SOURCES ... DEPS ...)
 # One GoogleTest executable per module; each case becomes its own CTest test.
 function(vk_tests name)
@@ -18,8 +22,13 @@ function(vk_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "VELLUMINK_ASSETS=${PROJECT_BINARY_DIR}/assets;VK_SHARED=${PROJECT_SOURCE_DIR}/../shared;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
-               LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${ARG_LABELS}")
+  # The environment is set by a script run after discovery: gtest_discover_tests would split
+  # a list-valued ENVIRONMENT into separate property names and keep only the first variable.
+  set(env "VELLUMINK_ASSETS=${PROJECT_BINARY_DIR}/assets;VK_SHARED=${VK_SHARED_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE ${script} "foreach(t IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${env}\")\nendforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # vk_bench(NAME SOURCES ... DEPS ...)

@@ -1,25 +1,21 @@
 // Vellumink: parse flags, create the application, register scenes, run.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "engine/core/Core.h"
+#include "src/app/AppOptions.h"
+#include "src/app/AppRunner.h"
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) {
-            headless = true;
-        } else {
-            std::fprintf(stderr, "vellumink: unknown flag '%s'\nflags: --headless\n", argv[i]);
-            return 2;
-        }
+    using namespace Vellumink::App;
+    auto parsed = ParseFlags(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "vellumink: %s", parsed.error.c_str());
+        return 2;
     }
-    Engine::Application app;
-    if (headless) {
-        app.Step(1.0 / 60.0);
+    if (parsed.options->help) {
+        std::printf("usage: vellumink [flags]\n%s", FlagList().c_str());
         return 0;
     }
-    app.Step(1.0 / 60.0);
-    return 0;
+    return RunApp(*parsed.options);
 }

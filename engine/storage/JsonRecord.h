@@ -288,22 +288,26 @@ std::string ToText(const T& record) {
 // warnings and the rest is read.
 Status LogProblems(const ReadContext& ctx);
 
+// problemCount, when given, receives the number of values that kept their default because
+// they were of the wrong kind.
 template <Record T>
-Status FromValue(const Value& j, T& out, std::string_view origin) {
+Status FromValue(const Value& j, T& out, std::string_view origin, int* problemCount = nullptr) {
     if (!j.is_object())
         return Status::Fail(std::string(origin) + ": expected a JSON object");
     ReadContext ctx{std::string(origin)};
     ReadValue(j, out, ctx);
+    if (problemCount)
+        *problemCount = ctx.ProblemCount();
     return LogProblems(ctx);
 }
 
 template <Record T>
-Status FromText(std::string_view text, T& out, std::string_view origin) {
+Status FromText(std::string_view text, T& out, std::string_view origin, int* problemCount = nullptr) {
     auto parsed = Parse(text, origin);
     if (!parsed)
         return Status::Fail(parsed.error);
     T fresh = out;
-    auto status = FromValue(parsed.value, fresh, origin);
+    auto status = FromValue(parsed.value, fresh, origin, problemCount);
     if (status)
         out = std::move(fresh);
     return status;

@@ -85,6 +85,14 @@ public:
             visible[i] = std::move(rest);
         }
 
+        std::vector<Color32> colors;
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            colors.push_back(*regions[i].item->fill);
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            if (colors[i].a < 255)
+                colors[i] = OpaqueColor(regions, colors, i);
+        }
+
         int colorable = 0;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < regions.size(); ++i)
@@ -101,7 +109,7 @@ public:
             // Depth is the document order; squeezed below LineArtDepth for very large pictures.
             shape.depth = kept <= LineArtDepth ? static_cast<float>(colorable)
                                                : static_cast<float>(colorable) * (LineArtDepth - 1.0f) / kept;
-            shape.fill = *regions[i].item->fill;
+            shape.fill = colors[i];
             if (shape.indices.empty()) {
                 _warnings.push_back(
                     fmt::format("layer '{}' has no area left after tessellation; dropped", layer.name));
@@ -133,6 +141,55 @@ public:
     }
 
 private:
+    // A region is painted in opaque colours, so a translucent one takes the colour it shows over
+    // what lies beneath it: its blend over each region below, weighted by the area it covers.
+    template <class R>
+    Color32 OpaqueColor(const std::vector<R>& regions, const std::vector<Color32>& colors,
+                        std::size_t i) const {
+        const CL::Paths& area = regions[i].paths;
+        double total = Area(area);
+        if (total <= 0)
+            return colors[i];
+        Color32 top = colors[i];
+        double a = top.a / 255.0;
+        double sum[3] = {0, 0, 0};
+        double covered = 0;
+        CL::Paths above;  // what the regions between i and j already cover of i
+        auto add = [&](Color32 under, double weight) {
+            sum[0] += (top.r * a + under.r * (1 - a)) * weight;
+            sum[1] += (top.g * a + under.g * (1 - a)) * weight;
+            sum[2] += (top.b * a + under.b * (1 - a)) * weight;
+            covered += weight;
+        };
+        for (std::size_t j = i; j-- > 0;) {
+            const auto& b = regions[j].bounds;
+            const auto& r = regions[i].bounds;
+            if (!(b.left < r.right && r.left < b.right && b.top < r.bottom && r.top < b.bottom))
+                continue;
+            CL::Clipper c;
+            c.AddPaths(area, CL::ptSubject, true);
+            c.AddPaths(regions[j].paths, CL::ptClip, true);
+            CL::Paths part;
+            c.Execute(CL::ctIntersection, part, CL::pftNonZero, CL::pftNonZero);
+            if (part.empty())
+                continue;
+            CL::Clipper d;
+            d.AddPaths(part, CL::ptSubject, true);
+            d.AddPaths(above, CL::ptClip, true);
+            CL::Paths shown;
+            d.Execute(CL::ctDifference, shown, CL::pftNonZero, CL::pftNonZero);
+            add(colors[j], Area(shown) / total);
+            above.insert(above.end(), part.begin(), part.end());
+            if (covered > 0.999)
+                break;
+        }
+        add(Color32{255, 255, 255, 255}, std::max(0.0, 1.0 - covered));
+        auto q = [&](double v) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(v / covered, 0.0, 255.0)));
+        };
+        return Color32{q(sum[0]), q(sum[1]), q(sum[2]), 255};
+    }
+
     // Buckets of region bounds, so a region meets only the regions near it.
     class Grid {
     public:

@@ -11,6 +11,7 @@ using Args = std::vector<std::string>;
 
 int ImportVerb(const Args& args);
 int InfoVerb(const Args& args);
+int CatalogVerb(const Args& args);
 
 struct Verb {
     const char* name;

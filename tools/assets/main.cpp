@@ -13,6 +13,7 @@ const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"import", "import in.svg out.asset", ImportVerb},
         {"info", "info in.asset", InfoVerb},
+        {"catalog", "catalog folder", CatalogVerb},
     };
     return verbs;
 }

@@ -136,16 +136,21 @@ class Mandala:
                 self.dots.append((x, y, dr, dc))
 
     def corners(self, r, color):
+        """The four corners of the canvas outside the outermost ring."""
         c = self.c
         box = [(1024, 1024), (0, 1024), (0, 0), (1024, 0)]
+        mids = [(1024, c[1]), (c[0], 1024), (0, c[1]), (c[0], 0), (1024, c[1])]
         for q in range(4):
             arc_pts = [K.polar(c, r, K.TAU * g / GRID) for g in range(q * GRID // 4, (q + 1) * GRID // 4 + 1)]
-            self.pic.poly([box[q]] + list(reversed(arc_pts)), color)
+            self.pic.poly([mids[q]] + arc_pts + [mids[q + 1], box[q]], color)
 
-    def save(self, name):
+    def save(self, name, online=False):
         for x, y, r, c in self.dots:
             self.pic.circle(x, y, r, c)
-        return self.pic.save(K.out_path(0, name))
+        # dense mandalas get a finer line so the preview does not turn dark
+        n = len(self.pic.regions)
+        self.pic.lw = 6 if n < 500 else (5 if n < 1200 else 4.2)
+        return self.pic.save(K.out_path(0, name, online))
 
 
 PALETTES = [
@@ -211,8 +216,21 @@ DESIGNS = [
 ]
 
 
+# served only by the content server (catalogue: online)
+ONLINE = [
+    ("mandala_ocean", 21, 3, [(0, 60, 9, "petalw"), (60, 130, 18, "petal2", 1, True), (130, 170, 36, "kite"),
+                              (170, 250, 18, "petal2", 2), (250, 290, 36, "arch", 2), (290, 380, 36, "petal2", 1, True),
+                              (380, 420, 72, "diamond"), (420, 505, 36, "scale", 2, False, (0.5, 0.2, 5))]),
+    ("mandala_flame", 22, 4, [(0, 50, 10, "petal"), (50, 120, 10, "petal2", 1, True), (120, 160, 20, "zigzag", 2),
+                              (160, 250, 20, "petal2", 2), (250, 290, 40, "kite"), (290, 380, 20, "petal2", 1, True),
+                              (380, 430, 40, "arch2", 2), (430, 505, 80, "zigzag", 2)]),
+    ("mandala_meadow", 23, 5, [(0, 80, 6, "petalw"), (80, 170, 12, "petal2", 2, True), (170, 220, 24, "arch"),
+                               (220, 320, 24, "petal", 2, True), (320, 370, 48, "kite"), (370, 505, 24, "petal2", 1)]),
+]
+
+
 def main():
-    for name, seed, pal, rings in DESIGNS:
+    for (name, seed, pal, rings), online in [(d, False) for d in DESIGNS] + [(d, True) for d in ONLINE]:
         m = Mandala(seed, PALETTES[pal])
         for ring in rings:
             r0, r1, n, mot = ring[:4]
@@ -221,7 +239,7 @@ def main():
             dots = ring[6] if len(ring) > 6 else None
             m.ring(r0, r1, n, mot, period, half, dots)
         m.corners(rings[-1][1], CORNERS[pal])
-        m.save(name)
+        m.save(name, online)
 
 
 if __name__ == "__main__":

@@ -191,9 +191,9 @@ def clip_convex(poly, clip):
     for i in range(len(clip)):
         p = clip[i]
         q = clip[(i + 1) % len(clip)]
-        # inside is to the left of p->q
+        # inside: cross(q - p, x - p) > 0
         a, b = (q[1] - p[1]), -(q[0] - p[0])
-        out = clip_halfplane(out, -a, -b, -(a * p[0] + b * p[1]))
+        out = clip_halfplane(out, a, b, a * p[0] + b * p[1])
         if not out:
             break
     return out
@@ -293,8 +293,13 @@ def _inside(p, poly):
 
 
 class Picture:
-    def __init__(self, w=1024, h=1024, line="#2b2b2b", lw=None, tiling=False):
+    def __init__(self, w=1024, h=1024, line="#2b2b2b", lw=None, tiling=False, out_scale=1.0, out_origin=(0, 0),
+                 decimals=1):
         self.w, self.h = w, h
+        # the SVG is written in output units: (design - out_origin) * out_scale
+        self.k = out_scale
+        self.o = out_origin
+        self.dec = decimals
         self.line = line
         self.lw = lw if lw is not None else round(0.006 * max(w, h), 1)
         self.tiling = tiling
@@ -309,7 +314,7 @@ class Picture:
 
     def circle(self, cx, cy, r, color):
         pts = circle_pts(cx, cy, r)
-        self.regions.append(Region(pts, color, f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{color}"/>'))
+        self.regions.append(Region(pts, color, ("circle", cx, cy, r)))
         return pts
 
     def ellipse(self, cx, cy, rx, ry, color, a=0.0):
@@ -317,12 +322,12 @@ class Picture:
         if a:
             self.regions.append(Region(pts, color))
         else:
-            self.regions.append(Region(pts, color, f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{color}"/>'))
+            self.regions.append(Region(pts, color, ("ellipse", cx, cy, rx, ry)))
         return pts
 
     def rect(self, x, y, w, h, color):
         pts = [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
-        self.regions.append(Region(pts, color, f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" fill="{color}"/>'))
+        self.regions.append(Region(pts, color, ("rect", x, y, w, h)))
         return pts
 
     def smooth(self, ctrl, color, steps=8):
@@ -463,23 +468,42 @@ class Picture:
         return chains
 
     # ---------------------------------------------------------- output
+    def _n(self, v):
+        s = f"{v:.{self.dec}f}"
+        if "." in s:
+            s = s.rstrip("0").rstrip(".")
+        return "0" if s in ("-0", "") else s
+
+    def _pt(self, x, y):
+        return f"{self._n((x - self.o[0]) * self.k)} {self._n((y - self.o[1]) * self.k)}"
+
     def svg(self):
-        out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {self.w} {self.h}" width="{self.w}" height="{self.h}">',
+        n, k, o = self._n, self.k, self.o
+        vb = f"{n(-o[0] * k)} {n(-o[1] * k)} {n(self.w * k)} {n(self.h * k)}"
+        out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{vb}" width="{self.w}" height="{self.h}">',
                '<g id="regions">']
         for r in self.regions:
-            if r.elem:
-                out.append(r.elem)
+            e = r.elem
+            if e and e[0] == "circle":
+                out.append(f'<circle cx="{n((e[1] - o[0]) * k)}" cy="{n((e[2] - o[1]) * k)}" r="{n(e[3] * k)}" fill="{r.color}"/>')
+            elif e and e[0] == "ellipse":
+                out.append(f'<ellipse cx="{n((e[1] - o[0]) * k)}" cy="{n((e[2] - o[1]) * k)}" rx="{n(e[3] * k)}" '
+                           f'ry="{n(e[4] * k)}" fill="{r.color}"/>')
+            elif e and e[0] == "rect":
+                out.append(f'<rect x="{n((e[1] - o[0]) * k)}" y="{n((e[2] - o[1]) * k)}" width="{n(e[3] * k)}" '
+                           f'height="{n(e[4] * k)}" fill="{r.color}"/>')
             else:
-                d = "M" + "L".join(f"{num(x)} {num(y)}" for x, y in r.pts) + "Z"
+                d = "M" + "L".join(self._pt(x, y) for x, y in r.pts) + "Z"
                 out.append(f'<path d="{d}" fill="{r.color}"/>')
         out.append('</g>')
-        out.append(f'<g id="lines" fill="none" stroke="{self.line}" stroke-width="{num(self.lw)}" '
+        lw = n(self.lw * k)
+        out.append(f'<g id="lines" fill="none" stroke="{self.line}" stroke-width="{lw}" '
                    'stroke-linecap="round" stroke-linejoin="round">')
         chains = self.line_paths()
         chunk = 150
         for i in range(0, len(chains), chunk):
-            d = "".join("M" + "L".join(f"{num(x)} {num(y)}" for x, y in c) for c in chains[i:i + chunk])
-            out.append(f'<path d="{d}" fill="none" stroke="{self.line}" stroke-width="{num(self.lw)}" '
+            d = "".join("M" + "L".join(self._pt(x, y) for x, y in c) for c in chains[i:i + chunk])
+            out.append(f'<path d="{d}" fill="none" stroke="{self.line}" stroke-width="{lw}" '
                        'stroke-linecap="round" stroke-linejoin="round"/>')
         out.append('</g>')
         out.append('</svg>')

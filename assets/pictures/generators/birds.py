@@ -1,0 +1,261 @@
+"""Birds (collection 3), drawn by code."""
+
+import math
+
+import vkart as K
+from vkart import TAU, polar, petal, round_petal, thick, spline
+from animals import sym, eye, grass_row
+
+
+def branch(p, y, color="#795548", leaves="#66bb6a"):
+    p.poly(thick([(-20, y + 30), (300, y + 10), (700, y), (1044, y - 20)], 46, 30), color)
+    for x, d in [(150, -1), (260, 1), (760, -1), (880, 1)]:
+        yy = y + 20 - x * 0.04
+        p.poly(petal((x, yy), (x + 90, yy + d * 110), 60), leaves)
+
+
+def owl():
+    p = K.Picture()
+    p.background("#283593")
+    p.circle(820, 180, 110, "#fff9c4")
+    p.circle(780, 160, 25, "#fff59d")
+    for x, y in [(120, 120), (300, 80), (200, 300), (620, 90), (950, 420), (90, 500)]:
+        p.poly(K.star_pts(x, y, 22, 9, 5), "#fff176")
+    branch(p, 840)
+    # body
+    p.smooth([(512, 260), (680, 320), (740, 520), (700, 760), (512, 860), (324, 760), (284, 520), (344, 320)], "#8d6e63")
+    p.smooth([(512, 470), (620, 520), (640, 680), (560, 810), (512, 830), (464, 810), (384, 680), (404, 520)], "#d7ccc8")
+    for row in range(4):
+        for k in range(4 - row % 2):
+            x = 512 + (k - (3 - row % 2) / 2) * 60
+            y = 560 + row * 60
+            p.poly(K.arc((x, y), 26, 0, math.pi, 6) + [(x - 26, y)], "#bcaaa4")
+    # wings
+    sym(p, [(330, 420), (270, 560), (300, 720), (380, 790), (370, 600)], "#6d4c41")
+    # ear tufts and face
+    sym(p, [(360, 300), (330, 170), (450, 260)], "#6d4c41", smooth=False)
+    p.smooth([(512, 250), (620, 240), (690, 330), (650, 450), (512, 480), (374, 450), (334, 330), (404, 240)], "#a1887f")
+    for s in (-1, 1):
+        p.circle(512 + s * 85, 360, 80, "#efebe9")
+        p.circle(512 + s * 85, 360, 55, "#ffca28")
+        p.circle(512 + s * 85, 360, 30, "#212121")
+        p.circle(512 + s * 85 - 10, 350, 9, "#ffffff")
+    p.poly([(490, 410), (534, 410), (512, 470)], "#ff8f00")
+    for x in (460, 512, 564):
+        p.poly(spline([(x - 22, 835), (x, 880), (x + 22, 835)]), "#ffb300")
+    return p
+
+
+def parrot():
+    p = K.Picture()
+    p.background("#c8e6c9")
+    for x, y, w, a in [(90, 200, 160, 0.6), (950, 150, 170, 2.4), (80, 700, 140, -0.4), (960, 600, 160, 3.6)]:
+        p.poly(petal((x, y), polar((x, y), 260, a), w), "#66bb6a")
+    branch(p, 760, "#6d4c41", "#43a047")
+    # tail feathers
+    for dx, c in ((-40, "#1e88e5"), (0, "#fdd835"), (40, "#e53935")):
+        p.poly(petal((520 + dx, 700), (560 + dx * 2.5, 1040), 70), c)
+    body = [(500, 250), (600, 300), (640, 450), (620, 620), (560, 760), (470, 760), (420, 600), (410, 420), (430, 300)]
+    p.smooth(body, "#e53935")
+    p.smooth([(600, 380), (680, 480), (680, 640), (600, 780), (560, 700), (580, 520)], "#1e88e5")
+    p.smooth([(610, 420), (660, 500), (650, 600), (600, 640), (595, 520)], "#fdd835")
+    for k in range(3):
+        p.poly(petal((620, 560 + k * 50), (690, 660 + k * 50), 40), "#43a047")
+    # head
+    p.circle(490, 260, 110, "#e53935")
+    p.smooth([(520, 220), (560, 200), (580, 250), (560, 300), (515, 290)], "#fafafa")
+    eye(p, 540, 245, 20, "#ffb300")
+    p.poly(spline([(430, 230), (380, 230), (340, 280), (350, 350), (380, 320), (420, 300)]), "#424242")
+    p.poly(spline([(420, 300), (380, 320), (380, 350), (430, 340)]), "#757575")
+    for x in (480, 540):
+        p.poly(thick([(x, 740), (x + 5, 790)], 20), "#8d6e63")
+    return p
+
+
+def swan():
+    p = K.Picture()
+    p.background("#e1f5fe")
+    p.circle(180, 180, 90, "#ffe082")
+    for i, col in enumerate(["#81d4fa", "#4fc3f7", "#29b6f6", "#03a9f4"]):
+        p.poly(K.wavy_band(-10, 1034, 640 + i * 100, 12, 3, i * 1.1) + [(1034, 1040), (-10, 1040)], col)
+    for x, y in [(120, 760), (900, 820)]:
+        pts = [polar((x, y), 90, TAU * t / 40) for t in range(4, 40)] + [(x, y)]
+        p.poly(K.scale(pts, 1, 0.4, (x, y)), "#66bb6a")
+    # reeds
+    for x in (860, 900, 940):
+        p.poly(thick([(x, 680), (x + 10, 400)], 12, 8), "#558b2f")
+        p.ellipse(x + 10, 420, 14, 50, "#6d4c41")
+    # neck and head
+    neck = spline([(430, 600), (380, 480), (360, 360), (380, 260), (440, 220), (490, 240), (500, 290), (470, 300),
+                   (440, 280), (420, 320), (430, 430), (480, 560)])
+    p.poly(neck, "#fafafa")
+    p.poly([(495, 262), (560, 300), (500, 300)], "#ff7043")
+    p.poly([(470, 245), (500, 262), (500, 300), (480, 295)], "#212121")
+    p.circle(462, 262, 9, "#212121")
+    body = spline([(380, 620), (420, 540), (600, 520), (760, 470), (800, 520), (760, 620), (640, 700), (460, 700)])
+    p.poly(body, "#ffffff")
+    for k in range(4):
+        p.poly(round_petal((500 + k * 40, 640), (700 + k * 25, 470 + k * 20), 90 - k * 10), ["#f5f5f5", "#eeeeee", "#fafafa", "#e0e0e0"][k])
+    p.ellipse(580, 700, 230, 16, "#b3e5fc")
+    return p
+
+
+def penguin():
+    p = K.Picture()
+    p.background("#b3e5fc")
+    for x, y, r in [(150, 120, 8), (400, 80, 6), (700, 140, 9), (900, 90, 7), (80, 400, 6), (950, 380, 8)]:
+        p.poly(K.star_pts(x, y, r * 3, r, 6), "#ffffff")
+    p.poly([(-20, 700), (200, 420), (380, 700)], "#e1f5fe")
+    p.poly([(600, 700), (850, 380), (1044, 700)], "#e1f5fe")
+    p.smooth([(-40, 720), (500, 660), (1080, 720), (1080, 1080), (-40, 1080)], "#ffffff")
+    p.ellipse(860, 860, 120, 40, "#90caf9")
+    # body
+    p.smooth([(512, 200), (640, 260), (700, 480), (690, 720), (600, 860), (424, 860), (334, 720), (324, 480), (384, 260)],
+             "#263238")
+    p.smooth([(512, 360), (600, 420), (630, 600), (590, 800), (512, 840), (434, 800), (394, 600), (424, 420)], "#fafafa")
+    sym(p, [(340, 460), (250, 620), (280, 660), (350, 590)], "#37474f")
+    sym(p, [(424, 330), (470, 270), (512, 310)], "#fafafa")
+    for s in (-1, 1):
+        p.circle(512 + s * 45, 300, 20, "#ffffff")
+        p.circle(512 + s * 45, 303, 10, "#212121")
+    p.poly([(490, 330), (534, 330), (512, 370)], "#ffa000")
+    for s in (-1, 1):
+        p.ellipse(512 + s * 60, 870, 55, 22, "#ffa000")
+    # scarf
+    p.poly(thick(K.quad((400, 400), (512, 440), (624, 400)), 40), "#e53935")
+    p.poly([(560, 420), (610, 420), (620, 560), (575, 550)], "#e53935")
+    for k in range(3):
+        p.poly([(565, 450 + k * 35), (612, 450 + k * 35), (613, 465 + k * 35), (567, 465 + k * 35)], "#ffffff")
+    return p
+
+
+def flamingo():
+    p = K.Picture()
+    p.background("#fff3e0")
+    p.circle(800, 220, 120, "#ffccbc")
+    for i, col in enumerate(["#80deea", "#4dd0e1", "#26c6da"]):
+        p.poly(K.wavy_band(-10, 1034, 800 + i * 80, 10, 3, i) + [(1034, 1040), (-10, 1040)], col)
+    for x in (80, 150, 920):
+        p.poly(thick([(x, 820), (x + 15, 560)], 10, 6), "#689f38")
+        p.poly(petal((x + 10, 640), (x + 80, 560), 30), "#8bc34a")
+    # legs
+    p.poly(thick([(500, 640), (505, 960)], 14), "#f48fb1")
+    p.poly(thick([(530, 640), (560, 760), (480, 780)], 14), "#f48fb1")
+    # body
+    p.smooth([(380, 520), (460, 420), (640, 420), (760, 500), (700, 600), (520, 660), (400, 620)], "#f06292")
+    for k in range(4):
+        p.poly(round_petal((450 + k * 40, 560), (680 + k * 20, 470 + k * 25), 90), ["#ec407a", "#f48fb1", "#ec407a", "#f8bbd0"][k])
+    # neck and head
+    p.poly(thick(spline([(440, 470), (360, 380), (380, 260), (470, 200), (480, 140), (420, 120)], closed=False), 34, 30), "#f48fb1")
+    p.circle(420, 130, 42, "#f48fb1")
+    p.poly(spline([(390, 120), (340, 120), (310, 170), (330, 200), (360, 160), (395, 150)]), "#fafafa")
+    p.poly(spline([(310, 170), (300, 215), (330, 200)]), "#212121")
+    p.circle(430, 118, 9, "#212121")
+    return p
+
+
+def peacock():
+    p = K.Picture()
+    p.background("#e8f5e9")
+    c = (512, 640)
+    n = 13
+    for i in range(n):
+        a = math.pi + math.pi * (i + 0.5) / n
+        p.poly(round_petal(c, polar(c, 500, a), 150), "#00897b" if i % 2 else "#26a69a")
+    for i in range(n):
+        a = math.pi + math.pi * (i + 0.5) / n
+        e = polar(c, 420, a)
+        p.ellipse(e[0], e[1], 48, 60, "#4db6ac", a + math.pi / 2)
+        p.ellipse(e[0], e[1], 32, 42, "#fdd835", a + math.pi / 2)
+        p.ellipse(e[0], e[1], 20, 26, "#1565c0", a + math.pi / 2)
+        m = polar(c, 270, a)
+        p.ellipse(m[0], m[1], 26, 34, "#80cbc4", a + math.pi / 2)
+        p.ellipse(m[0], m[1], 14, 18, "#1e88e5", a + math.pi / 2)
+    p.rect(0, 880, 1024, 144, "#a5d6a7")
+    grass_row(p, 900, ["#81c784", "#66bb6a"], 60, 60, 5)
+    # legs
+    for x in (490, 540):
+        p.poly(thick([(x, 780), (x, 900)], 12), "#8d6e63")
+    p.smooth([(512, 420), (590, 520), (600, 680), (560, 800), (464, 800), (424, 680), (434, 520)], "#1565c0")
+    p.smooth([(560, 560), (610, 640), (590, 760), (540, 790), (555, 660)], "#0d47a1")
+    p.poly(thick(spline([(500, 480), (470, 400), (480, 300), (520, 270)], closed=False), 60, 44), "#1976d2")
+    p.circle(520, 270, 42, "#1976d2")
+    for k in range(3):
+        p.poly(thick([(510 + k * 12, 235), (490 + k * 25, 170)], 5, 4), "#1565c0")
+        p.circle(490 + k * 25, 165, 10, "#fdd835")
+    p.smooth([(525, 250), (555, 255), (560, 280), (530, 285)], "#fafafa")
+    p.circle(540, 268, 8, "#212121")
+    p.poly([(560, 280), (600, 292), (558, 300)], "#ffb300")
+    return p
+
+
+def chick():
+    p = K.Picture()
+    p.background("#e3f2fd")
+    p.rect(0, 700, 1024, 324, "#c5e1a5")
+    grass_row(p, 720, ["#aed581", "#9ccc65"], 70, 70, 7)
+    for x, y in [(140, 820), (880, 860), (780, 780)]:
+        for i in range(5):
+            p.poly(round_petal((x, y), polar((x, y), 40, TAU * i / 5), 30), "#ffffff")
+        p.circle(x, y, 12, "#ffca28")
+    # egg shell bottom
+    p.smooth([(512, 520), (700, 520), (760, 560), (720, 760), (600, 860), (424, 860), (304, 760), (264, 560), (324, 520)],
+             "#fff8e1")
+    body = spline([(512, 230), (640, 270), (700, 400), (680, 560), (512, 620), (344, 560), (324, 400), (384, 270)])
+    p.poly(body, "#ffeb3b")
+    sym(p, [(340, 420), (260, 470), (300, 520), (350, 500)], "#fdd835")
+    p.poly(thick([(512, 232), (490, 180)], 8, 4), "#fbc02d")
+    p.poly(thick([(512, 232), (545, 185)], 8, 4), "#fbc02d")
+    for s in (-1, 1):
+        p.circle(512 + s * 60, 360, 24, "#212121")
+        p.circle(512 + s * 60 - 6, 352, 8, "#ffffff")
+        p.ellipse(512 + s * 100, 420, 28, 16, "#ffab91")
+    p.poly([(482, 400), (542, 400), (512, 445)], "#ff9800")
+    # the jagged edge of the broken shell in front
+    zig = [(264, 560)]
+    for k in range(1, 12):
+        x = 264 + k * 45
+        zig.append((x, 560 + (40 if k % 2 else -20)))
+    zig.append((760, 560))
+    shell = zig + spline([(760, 560), (720, 760), (600, 860), (424, 860), (304, 760)], closed=False)[1:]
+    p.poly(shell, "#fff3e0")
+    for x, y, r in [(380, 700, 30), (600, 740, 24), (500, 800, 18), (660, 650, 16)]:
+        p.circle(x, y, r, "#ffe0b2")
+    return p
+
+
+def toucan():
+    p = K.Picture()
+    p.background("#b2ebf2")
+    for x, y, a in [(80, 120, 0.9), (950, 100, 2.2), (100, 880, -0.8), (960, 900, 3.9), (900, 500, 2.9)]:
+        p.poly(petal((x, y), polar((x, y), 280, a), 140), "#43a047")
+        p.line_only([(x, y), polar((x, y), 250, a)])
+    branch(p, 800, "#6d4c41", "#2e7d32")
+    p.poly(thick([(400, 760), (340, 1040)], 60, 40), "#212121")
+    body = spline([(430, 300), (520, 330), (570, 480), (550, 650), (470, 800), (380, 780), (340, 600), (350, 420)])
+    p.poly(body, "#212121")
+    p.smooth([(450, 330), (520, 350), (520, 450), (430, 470), (400, 400)], "#fff59d")
+    p.poly(spline([(400, 500), (470, 500), (480, 560), (420, 560)]), "#e53935")
+    p.circle(440, 300, 90, "#212121")
+    p.circle(470, 290, 32, "#4fc3f7")
+    p.circle(472, 292, 12, "#212121")
+    # the beak: upper half orange, lower half yellow, tip red
+    p.poly(spline([(500, 250), (650, 230), (800, 300), (820, 340), (700, 330), (510, 320)]), "#ff9800")
+    p.poly(spline([(510, 322), (700, 332), (815, 345), (760, 390), (600, 380), (505, 360)]), "#fdd835")
+    p.poly(spline([(770, 285), (830, 330), (790, 370), (760, 330)]), "#e53935")
+    for x in (430, 480):
+        p.poly(thick([(x, 770), (x + 6, 810)], 18), "#5c6bc0")
+    return p
+
+
+PICTURES = [("owl", owl), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
+            ("peacock", peacock), ("chick", chick), ("toucan", toucan)]
+
+
+def main():
+    for name, fn in PICTURES:
+        fn().save(K.out_path(3, name))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,13 @@
+#version 300 es
+// Text from the signed-distance glyph atlas: crisp at any scale.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 _ObjectToClip;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = _ObjectToClip * vec4(aPosition, 1.0);
+}

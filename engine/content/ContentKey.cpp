@@ -1,0 +1,52 @@
+#include "engine/content/ContentKey.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+std::string CheckContentKey(std::string_view key) {
+    if (key.empty())
+        return "the key is empty";
+    if (key.front() == '/')
+        return "the key is an absolute path";
+    for (unsigned char c : key) {
+        if (c < 0x20 || c == 0x7f)
+            return fmt::format("the key has a control character (code {})", int(c));
+        if (c == '\\')
+            return "the key has a backslash";
+        // "C:x" is absolute on some systems; no key needs a colon.
+        if (c == ':')
+            return "the key has a colon";
+    }
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        std::size_t end = key.find('/', start);
+        if (end == std::string_view::npos)
+            end = key.size();
+        std::string_view part = key.substr(start, end - start);
+        if (part.empty())
+            return "the key has an empty part";
+        if (part == "..")
+            return "the key has a \"..\" part";
+        if (part == ".")
+            return "the key has a \".\" part";
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string EncodeKeyForUrl(std::string_view key) {
+    std::string out;
+    for (unsigned char c : key) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out += fmt::format("%{:02X}", int(c));
+        }
+    }
+    return out;
+}
+
+}  // namespace Engine

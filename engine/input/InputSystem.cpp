@@ -1,0 +1,301 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+InputSystem* g_current = nullptr;
+}
+
+InputSystem::InputSystem(Application& app, Vec2 screenSize) : _app(app), _screenSize(screenSize) {
+    _previous = g_current;
+    g_current = this;
+    _system = app.AddSystem(FramePhase::Input, [this] { ProcessFrame(); });
+}
+
+InputSystem::~InputSystem() {
+    _app.RemoveSystem(_system);
+    if (g_current == this)
+        g_current = _previous;
+}
+
+InputSystem& InputSystem::Current() {
+    assert(g_current && "No InputSystem: create one beside the Application");
+    return *g_current;
+}
+
+bool InputSystem::HasCurrent() {
+    return g_current != nullptr;
+}
+
+std::uint64_t InputSystem::AddSource(Source source) {
+    _sources.emplace_back(++_nextId, std::move(source));
+    return _nextId;
+}
+
+void InputSystem::RemoveSource(std::uint64_t id) {
+    std::erase_if(_sources, [&](const auto& s) { return s.first == id; });
+}
+
+std::uint64_t InputSystem::AddRouter(Router router) {
+    _routers.emplace_back(++_nextId, std::move(router));
+    return _nextId;
+}
+
+void InputSystem::RemoveRouter(std::uint64_t id) {
+    std::erase_if(_routers, [&](const auto& r) { return r.first == id; });
+    std::erase_if(_claims, [&](const auto& c) { return c.second == id; });
+}
+
+bool InputSystem::IsPointerOverUi(int id) const {
+    return _claims.count(id) != 0;
+}
+
+Rect InputSystem::SafeArea() const {
+    float top = std::clamp(_safeTop, 0.0f, _screenSize.y);
+    float bottom = std::clamp(_safeBottom, 0.0f, _screenSize.y - top);
+    return {0, bottom, _screenSize.x, _screenSize.y - top - bottom};
+}
+
+void InputSystem::SetSimulatedSafeArea(float top, float bottom) {
+    _safeTop = std::max(0.0f, top);
+    _safeBottom = std::max(0.0f, bottom);
+}
+
+void InputSystem::ProcessFrame() {
+    // Fingers that went up last frame leave the pointer list now.
+    std::erase_if(_pointers, [&](const ActivePointer& p) {
+        return std::find(_endedThisFrame.begin(), _endedThisFrame.end(), p.id) != _endedThisFrame.end();
+    });
+    _endedThisFrame.clear();
+    _frameEvents.clear();
+    _worldEvents.clear();
+    _pressed.reset();
+    _released.reset();
+    _text.clear();
+
+    // Sources may add sources or queue events; walk a copy.
+    auto sources = _sources;
+    for (auto& s : sources)
+        s.second(*this);
+
+    while (!_queue.empty()) {
+        InputEvent e = std::move(_queue.front());
+        _queue.pop_front();
+        Take(e);
+    }
+
+    if (_pinchMode == DesktopPinch::Wheel &&
+        _app.GetWorld().GetTime().time - _lastWheelTime >= settings.wheelPinchEndSeconds) {
+        EndDesktopPinch();
+    }
+}
+
+void InputSystem::Take(const InputEvent& e) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+        case T::Touch:
+            Pointer(e.id, e.phase, WindowToScreen(e.position));
+            break;
+        case T::MouseButton: {
+            Vec2 p = WindowToScreen(e.position);
+            _mousePosition = p;
+            if (e.button == MouseButton::Left) {
+                if (e.down && !_leftDown) {
+                    _leftDown = true;
+                    Pointer(PointerIds::Mouse, PointerPhase::Down, p);
+                } else if (!e.down && _leftDown) {
+                    _leftDown = false;
+                    Pointer(PointerIds::Mouse, PointerPhase::Up, p);
+                }
+            } else if (e.button == MouseButton::Right) {
+                if (e.down && _pinchMode == DesktopPinch::None) {
+                    _pinchMode = DesktopPinch::RightDrag;
+                    _rightDragStartY = p.y;
+                    _pinchCenter = p;
+                    _pinchRadius = settings.desktopPinchRadiusPx;
+                    Pointer(PointerIds::PinchA, PointerPhase::Down, p - Vec2{_pinchRadius, 0});
+                    Pointer(PointerIds::PinchB, PointerPhase::Down, p + Vec2{_pinchRadius, 0});
+                } else if (!e.down && _pinchMode == DesktopPinch::RightDrag) {
+                    EndDesktopPinch();
+                }
+            }
+            break;
+        }
+        case T::MouseMove: {
+            Vec2 p = WindowToScreen(e.position);
+            _mousePosition = p;
+            if (_leftDown)
+                Pointer(PointerIds::Mouse, PointerPhase::Move, p);
+            if (_pinchMode == DesktopPinch::RightDrag) {
+                // Dragging up spreads the fingers (zoom in), down brings them together.
+                float doublings = (p.y - _rightDragStartY) / settings.rightDragPixelsPerDoubling;
+                UpdateDesktopPinch(_pinchCenter, settings.desktopPinchRadiusPx * std::exp2(doublings));
+            }
+            break;
+        }
+        case T::MouseWheel: {
+            Vec2 p = WindowToScreen(e.position);
+            _mousePosition = p;
+            if (e.wheel == 0 || _pinchMode == DesktopPinch::RightDrag)
+                break;
+            if (_pinchMode == DesktopPinch::None) {
+                _pinchMode = DesktopPinch::Wheel;
+                _pinchCenter = p;
+                _pinchRadius = settings.desktopPinchRadiusPx;
+                Pointer(PointerIds::PinchA, PointerPhase::Down, p - Vec2{_pinchRadius, 0});
+                Pointer(PointerIds::PinchB, PointerPhase::Down, p + Vec2{_pinchRadius, 0});
+            }
+            float radius = _pinchRadius * std::pow(settings.wheelStepScale, e.wheel);
+            UpdateDesktopPinch(_pinchCenter, std::clamp(radius, 4.0f, 100000.0f));
+            _lastWheelTime = _app.GetWorld().GetTime().time;
+            break;
+        }
+        case T::Key: {
+            if (e.key == Key::Unknown || e.key >= Key::Count)
+                break;
+            std::size_t i = Index(e.key);
+            if (e.down) {
+                if (!_held.test(i))
+                    _pressed.set(i);
+                _held.set(i);
+            } else {
+                if (_held.test(i))
+                    _released.set(i);
+                _held.reset(i);
+            }
+            break;
+        }
+        case T::Text:
+            _text += e.text;
+            break;
+        case T::Resize:
+            if (e.size.x > 0 && e.size.y > 0 && e.size != _screenSize) {
+                _screenSize = e.size;
+                onResize.Invoke(static_cast<int>(e.size.x), static_cast<int>(e.size.y));
+            }
+            break;
+        case T::Focus:
+            _focused = e.down;
+            if (!_focused) {
+                // Lost focus: every finger and key is let go, so no gesture stays pressed.
+                std::vector<int> ids;
+                for (auto& p : _pointers) {
+                    if (std::find(_endedThisFrame.begin(), _endedThisFrame.end(), p.id) ==
+                        _endedThisFrame.end())
+                        ids.push_back(p.id);
+                }
+                for (int id : ids)
+                    Pointer(id, PointerPhase::Cancel, {});
+                _leftDown = false;
+                _pinchMode = DesktopPinch::None;
+                _released |= _held;
+                _held.reset();
+            }
+            break;
+    }
+}
+
+void InputSystem::UpdateDesktopPinch(Vec2 center, float radius) {
+    _pinchRadius = radius;
+    Pointer(PointerIds::PinchA, PointerPhase::Move, center - Vec2{radius, 0});
+    Pointer(PointerIds::PinchB, PointerPhase::Move, center + Vec2{radius, 0});
+}
+
+void InputSystem::EndDesktopPinch() {
+    Pointer(PointerIds::PinchA, PointerPhase::Up, _pinchCenter - Vec2{_pinchRadius, 0});
+    Pointer(PointerIds::PinchB, PointerPhase::Up, _pinchCenter + Vec2{_pinchRadius, 0});
+    _pinchMode = DesktopPinch::None;
+}
+
+void InputSystem::Pointer(int id, PointerPhase phase, Vec2 screenPos) {
+    auto it =
+        std::find_if(_pointers.begin(), _pointers.end(), [&](const ActivePointer& p) { return p.id == id; });
+    bool ended = std::find(_endedThisFrame.begin(), _endedThisFrame.end(), id) != _endedThisFrame.end();
+    if (phase == PointerPhase::Down) {
+        if (it != _pointers.end() && !ended) {
+            // A press for a finger we think is down: the platform lost its release. End it first.
+            Pointer(id, PointerPhase::Cancel, it->position);
+        }
+        if (it != _pointers.end()) {
+            // Same id pressed again within the frame: a fresh finger replaces the ended one.
+            _pointers.erase(std::find_if(_pointers.begin(), _pointers.end(),
+                                         [&](const ActivePointer& p) { return p.id == id; }));
+            std::erase(_endedThisFrame, id);
+        }
+        _pointers.push_back({id, screenPos, screenPos, false});
+        Route({id, phase, screenPos});
+        return;
+    }
+    if (it == _pointers.end() || ended)
+        return;  // steps of a finger we never saw go down
+    if (phase == PointerPhase::Cancel)
+        screenPos = it->position;
+    it->position = screenPos;
+    if (phase == PointerPhase::Up || phase == PointerPhase::Cancel)
+        _endedThisFrame.push_back(id);
+    Route({id, phase, screenPos});
+}
+
+void InputSystem::Route(const PointerEvent& pe) {
+    _frameEvents.push_back(pe);
+    bool ends = pe.phase == PointerPhase::Up || pe.phase == PointerPhase::Cancel;
+    auto claim = _claims.find(pe.id);
+    if (pe.phase == PointerPhase::Down) {
+        if (claim != _claims.end())
+            _claims.erase(claim);
+        auto routers = _routers;
+        for (auto& r : routers) {
+            if (r.second(pe)) {
+                _claims[pe.id] = r.first;
+                for (auto& p : _pointers)
+                    if (p.id == pe.id)
+                        p.claimedByUi = true;
+                return;
+            }
+        }
+        _worldEvents.push_back(pe);
+        return;
+    }
+    if (claim != _claims.end()) {
+        std::uint64_t routerId = claim->second;
+        if (ends)
+            _claims.erase(claim);
+        for (auto& r : _routers) {
+            if (r.first == routerId) {
+                Router copy = r.second;
+                copy(pe);
+                break;
+            }
+        }
+        return;
+    }
+    _worldEvents.push_back(pe);
+}
+
+Key KeyFromName(const std::string& raw) {
+    std::string name;
+    for (char c : raw)
+        name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    static const std::pair<const char*, Key> named[] = {
+        {"escape", Key::Escape},       {"esc", Key::Escape},       {"back", Key::Escape},
+        {"backspace", Key::Backspace}, {"delete", Key::Delete},    {"return", Key::Return},
+        {"enter", Key::Return},        {"tab", Key::Tab},          {"space", Key::Space},
+        {"left", Key::Left},           {"right", Key::Right},      {"up", Key::Up},
+        {"down", Key::Down},           {"home", Key::Home},        {"end", Key::End},
+        {"shift", Key::LeftShift},     {"ctrl", Key::LeftControl},
+    };
+    for (auto& [n, k] : named)
+        if (name == n)
+            return k;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<Key>(static_cast<int>(Key::A) + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (name[0] - '0'));
+    return Key::Unknown;
+}
+
+}  // namespace Engine

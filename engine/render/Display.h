@@ -1,0 +1,59 @@
+#pragma once
+// Display: the platform glue of a running app. It opens the render device (a window, or
+// the offscreen surface for --headless) and plugs into the Application:
+//   FramePhase::Input    polls SDL's events once: quit → Application::Quit (and onQuit),
+//                        window resize → Screen size, minimise/restore → SendPause,
+//                        focus gained/lost → SendFocus; pointer, key and text events go to
+//                        the registered PlatformEventListener (the input module's).
+//   FramePhase::Render   RenderPipeline::RenderFrame (cameras, then the 2-D draw list).
+//   FramePhase::Present  onBeforePresent (screenshots read the frame here), then swap.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Event.h"
+#include "engine/render/PlatformEvents.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+class Display {
+public:
+    // Null (error in `error`) when no device could be opened.
+    static std::unique_ptr<Display> Open(Application& app, const DeviceOptions& options,
+                                         std::string* error = nullptr);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    static Display* Current();
+
+    RenderDevice& Device() { return *_device; }
+    // The input module's listener; null to stop forwarding. Not owned.
+    void SetEventListener(PlatformEventListener* listener) { _listener = listener; }
+    PlatformEventListener* EventListener() const { return _listener; }
+    // Escape closes the app (development runs without a back-key handler).
+    void SetQuitOnEscape(bool quit) { _quitOnEscape = quit; }
+    void StartTextInput();
+    void StopTextInput();
+
+    Event<> onQuit;
+    Event<int, int> onResized;
+    Event<> onBeforePresent;
+
+    // One poll of the platform's events; the Input-phase system calls it.
+    void PollEvents();
+
+private:
+    Display(Application& app, std::unique_ptr<RenderDevice> device);
+
+    Application& _app;
+    std::unique_ptr<RenderDevice> _device;
+    PlatformEventListener* _listener = nullptr;
+    bool _quitOnEscape = false;
+    Application::SystemId _input = 0, _render = 0, _present = 0;
+    Display* _previous = nullptr;
+};
+
+}  // namespace Engine

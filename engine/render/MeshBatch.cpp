@@ -1,0 +1,159 @@
+#include "engine/render/MeshBatch.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderContext.h"
+
+namespace Engine {
+
+MeshBatch::MeshBatch() : _mesh(std::make_unique<Mesh>()) {}
+
+void MeshBatch::SetSlotCount(int slots) {
+    assert(_itemCount == 0 && "MeshBatch::SetSlotCount: set the slots before adding items");
+    _slots = std::clamp(slots, 1, 64);
+}
+
+void MeshBatch::DefineProperty(const std::string& name, int slot, int component, int components,
+                               Vec4 defaultValue) {
+    assert(slot >= 1 && slot < _slots && component >= 0 && component + components <= 4 &&
+           "MeshBatch::DefineProperty: slot 0 is the batch's own; stay inside the slots");
+    _properties.push_back({name, slot, component, components, defaultValue});
+}
+
+const MeshBatch::PropertyDef* MeshBatch::Find(const std::string& name) const {
+    for (const auto& p : _properties) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+float* MeshBatch::Texel(int item, int slot) {
+    std::size_t row = static_cast<std::size_t>(item / ItemsPerRow());
+    std::size_t col = static_cast<std::size_t>((item % ItemsPerRow()) * _slots + slot);
+    return &_data[(row * RowTexels + col) * 4];
+}
+
+const float* MeshBatch::Texel(int item, int slot) const {
+    return const_cast<MeshBatch*>(this)->Texel(item, slot);
+}
+
+void MeshBatch::Touch(int item) {
+    int row = item / ItemsPerRow();
+    if (_dirtyBegin == _dirtyEnd) {
+        _dirtyBegin = row;
+        _dirtyEnd = row + 1;
+    } else {
+        _dirtyBegin = std::min(_dirtyBegin, row);
+        _dirtyEnd = std::max(_dirtyEnd, row + 1);
+    }
+}
+
+int MeshBatch::AddItem(std::span<const Vec3> positions, std::span<const Vec2> uvs,
+                       std::span<const std::uint32_t> indices) {
+    int item = _itemCount++;
+    auto base = static_cast<std::uint32_t>(_mesh->VertexCount());
+    auto p = _mesh->Positions();
+    auto uv = _mesh->UVs();
+    auto items = _mesh->ItemIndices();
+    auto idx = _mesh->Indices();
+    p.insert(p.end(), positions.begin(), positions.end());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        uv.push_back(i < uvs.size() ? uvs[i] : Vec2{0});
+    items.insert(items.end(), positions.size(), static_cast<float>(item));
+    for (auto i : indices) {
+        if (i < positions.size())
+            idx.push_back(base + i);
+    }
+    _mesh->SetPositions(std::move(p));
+    _mesh->SetUVs(std::move(uv));
+    _mesh->SetItemIndices(std::move(items));
+    _mesh->SetIndices(std::move(idx));
+    int rows = (_itemCount + ItemsPerRow() - 1) / ItemsPerRow();
+    _data.resize(static_cast<std::size_t>(rows) * RowTexels * 4, 0.0f);
+    Texel(item, 0)[0] = 1;  // visible
+    for (const auto& d : _properties) {
+        float* t = Texel(item, d.slot);
+        for (int c = 0; c < d.components; ++c)
+            t[d.component + c] = d.defaultValue[c];
+    }
+    _allDirty = true;
+    return item;
+}
+
+void MeshBatch::ClearItems() {
+    _itemCount = 0;
+    _mesh->Clear();
+    _data.clear();
+    _allDirty = true;
+}
+
+void MeshBatch::SetItemVisible(int item, bool visible) {
+    if (item < 0 || item >= _itemCount)
+        return;
+    float v = visible ? 1.0f : 0.0f;
+    float* t = Texel(item, 0);
+    if (t[0] == v)
+        return;
+    t[0] = v;
+    Touch(item);
+}
+
+bool MeshBatch::IsItemVisible(int item) const {
+    return item >= 0 && item < _itemCount && Texel(item, 0)[0] != 0;
+}
+
+void MeshBatch::SetItemVector(int item, const std::string& name, Vec4 value) {
+    const PropertyDef* d = Find(name);
+    if (!d) {
+        Log::Warning("MeshBatch - no item property {}", name);
+        return;
+    }
+    if (item < 0 || item >= _itemCount)
+        return;
+    float* t = Texel(item, d->slot);
+    bool changed = false;
+    for (int c = 0; c < d->components; ++c) {
+        if (t[d->component + c] != value[c]) {
+            t[d->component + c] = value[c];
+            changed = true;
+        }
+    }
+    if (changed)
+        Touch(item);
+}
+
+void MeshBatch::SetItemFloat(int item, const std::string& name, float value) {
+    SetItemVector(item, name, Vec4{value, 0, 0, 0});
+}
+
+Vec4 MeshBatch::GetItemVector(int item, const std::string& name) const {
+    const PropertyDef* d = Find(name);
+    if (!d || item < 0 || item >= _itemCount)
+        return Vec4{0};
+    const float* t = Texel(item, d->slot);
+    Vec4 v{0};
+    for (int c = 0; c < d->components; ++c)
+        v[c] = t[d->component + c];
+    return v;
+}
+
+float MeshBatch::GetItemFloat(int item, const std::string& name) const {
+    return GetItemVector(item, name).x;
+}
+
+void MeshBatch::Render(RenderContext& context) {
+    if (!material || _itemCount == 0)
+        return;
+    UploadData();
+    if (material->GetFloat("_SlotCount") != static_cast<float>(_slots))
+        material->SetFloat("_SlotCount", static_cast<float>(_slots));
+    context.DrawMeshWithData(*_mesh, *material, GetTransform().LocalToWorld(), _texture);
+}
+
+}  // namespace Engine

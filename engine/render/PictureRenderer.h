@@ -1,0 +1,82 @@
+#pragma once
+// PictureRenderer: draws a VectorPicture as ONE mesh with per-vertex colours (one draw call),
+// at its object's transform, in picture units (y up).
+//
+// Colours: the renderer keeps a working copy of the picture's layers. Before it builds the
+// colour data it calls PrepareForRendering(layers, picture, force) on every active colour
+// modifier, in the order they were added; force is true for a full build (new picture),
+// false for an update request. RequestUpdate (or a modifier's own RequestUpdate) makes the
+// next draw call the modifiers again and re-upload the colours of only the shapes whose fill
+// changed: geometry is never rebuilt by an update. A shape without a fill is transparent.
+// Shapes are drawn in depth order (colourable layers, then line art on top).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/vector/ColorModifier.h"
+#include "engine/vector/VectorPicture.h"
+
+namespace Engine {
+
+class Material;
+class Mesh;
+
+class PictureRenderer : public Renderer {
+public:
+    PictureRenderer();
+    ~PictureRenderer() override;
+
+    // The importer's own outlines (pictures without line art); off for source-colour views.
+    bool drawGeneratedOutlines = true;
+    // Null: the engine's vertex-colour material.
+    std::shared_ptr<Material> material;
+
+    void SetPicture(std::shared_ptr<const Vector::VectorPicture> picture);
+    const std::shared_ptr<const Vector::VectorPicture>& Picture() const { return _picture; }
+    // The working layers the modifiers last prepared (empty before the first draw).
+    const std::vector<Vector::Layer>& Layers() const { return _layers; }
+
+    void AddModifier(Vector::IColorModifier& modifier);
+    void RemoveModifier(Vector::IColorModifier& modifier);
+    int ModifierCount() const { return static_cast<int>(_modifiers.size()); }
+
+    // Colours are rebuilt at the next draw (or by Prepare).
+    void RequestUpdate() { _updateRequested = true; }
+    bool UpdatePending() const { return _updateRequested || _rebuild; }
+    // Applies a pending build or update now, without drawing.
+    void Prepare();
+
+    // The picture's canvas in world units (through the object's transform).
+    Rect WorldCanvas() const;
+    const Mesh& GetMesh() const { return *_mesh; }
+    // Vertices whose colours the last update re-uploaded.
+    std::size_t LastUpdatedVertices() const { return _lastUpdatedVertices; }
+
+    void Render(RenderContext& context) override;
+    void OnDestroy() override;
+
+private:
+    struct ShapeRange {
+        std::uint32_t layer, shape;
+        std::uint32_t firstVertex, vertexCount;
+        Color32 color;
+    };
+    void Build();
+    void UpdateColors();
+    void RunModifiers(bool force);
+    Color32 ColorOf(const Vector::Layer& layer, const Vector::Shape& shape) const;
+    void Detach();
+
+    std::shared_ptr<const Vector::VectorPicture> _picture;
+    std::vector<Vector::Layer> _layers;
+    std::vector<Vector::IColorModifier*> _modifiers;
+    std::vector<ShapeRange> _ranges;
+    std::unique_ptr<Mesh> _mesh;
+    bool _rebuild = false;
+    bool _updateRequested = false;
+    std::size_t _lastUpdatedVertices = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+// The device on SDL2: a window or SDL's offscreen video driver (EGL on Mesa), GL ES 3.0.
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gles3.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+namespace {
+
+class Sdl2Gles3Device final : public RenderDevice {
+public:
+    Sdl2Gles3Device(int w, int h, SurfaceKind s, SDL_Window* window, SDL_GLContext context)
+        : RenderDevice(w, h, s), _window(window), _context(context) {}
+
+    ~Sdl2Gles3Device() override {
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Present() override { SDL_GL_SwapWindow(_window); }
+    void* NativeWindow() const override { return _window; }
+
+private:
+    SDL_Window* _window;
+    SDL_GLContext _context;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options, std::string* error) {
+    auto fail = [&](const std::string& what) -> std::unique_ptr<RenderDevice> {
+        std::string message = what + ": " + SDL_GetError();
+        Log::Error("Render device - {}", message);
+        if (error)
+            *error = message;
+        return nullptr;
+    };
+    if (options.surface == SurfaceKind::Offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail("SDL video init failed");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (options.surface == SurfaceKind::Window) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.resizable)
+            flags |= SDL_WINDOW_RESIZABLE;
+    } else {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("cannot open a window");
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("cannot create a GL ES 3.0 context");
+    }
+    SDL_GL_MakeCurrent(window, context);
+    if (options.surface == SurfaceKind::Window)
+        SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    int w = options.width, h = options.height;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return std::make_unique<Sdl2Gles3Device>(w, h, options.surface, window, context);
+}
+
+}  // namespace Engine

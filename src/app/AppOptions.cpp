@@ -1,0 +1,98 @@
+#include "src/app/AppOptions.h"
+
+#include <charconv>
+
+namespace Vellumink::App {
+
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    const char* begin = text.data();
+    auto r1 = std::from_chars(begin, begin + x, w);
+    auto r2 = std::from_chars(begin + x + 1, begin + text.size(), h);
+    return r1.ec == std::errc{} && r1.ptr == begin + x && r2.ec == std::errc{} &&
+           r2.ptr == begin + text.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+bool SafeName(const std::string& s) {
+    if (s.empty() || s == "." || s == "..")
+        return false;
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127 || c == '/' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FlagList() {
+    return "flags:\n"
+           "  --headless           draw offscreen (one frame, then exit, unless --screenshot)\n"
+           "  --size WxH           window or surface size in pixels (default 540x960)\n"
+           "  --screenshot FILE    write a PNG of the screen after the first frames, then exit\n"
+           "  --fixed-dt           virtual clock: 1/60 s a frame\n"
+           "  --data-dir DIR       the persistent data folder\n"
+           "  --scene NAME         start in this scene (development: picture)\n"
+           "  --picture ID/NAME    the picture that scene opens\n"
+           "  --help               this list\n";
+}
+
+bool SplitPictureId(const std::string& text, std::string& collection, std::string& name) {
+    auto slash = text.find('/');
+    if (slash == std::string::npos)
+        return false;
+    collection = text.substr(0, slash);
+    name = text.substr(slash + 1);
+    return SafeName(collection) && SafeName(name);
+}
+
+ParseResult ParseFlags(const std::vector<std::string>& args) {
+    AppOptions o;
+    auto fail = [](const std::string& message) {
+        return ParseResult{std::nullopt, message + "\n" + FlagList()};
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fixed-dt") {
+            o.fixedDt = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--size") {
+            std::string v;
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail("--size needs WxH, for example 540x960");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty())
+                return fail("--screenshot needs a file name");
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty())
+                return fail("--data-dir needs a folder");
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty())
+                return fail("--scene needs a scene name");
+        } else if (a == "--picture") {
+            std::string c, n;
+            if (!value(o.picture) || !SplitPictureId(o.picture, c, n)) {
+                return fail("--picture needs ID/NAME, for example 0/1_color");
+            }
+        } else {
+            return fail("unknown flag '" + a + "'");
+        }
+    }
+    return {o, {}};
+}
+
+}  // namespace Vellumink::App

@@ -1,0 +1,35 @@
+#pragma once
+// The app program's command-line flags.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vellumink::App {
+
+struct AppOptions {
+    bool headless = false;
+    int width = 540;  // a phone-sized window by default
+    int height = 960;
+    std::string screenshot;  // written after the first frames, then the app exits
+    bool fixedDt = false;    // a virtual clock of 1/60 s a frame
+    std::string dataDir;
+    std::string scene;
+    std::string picture;  // "ID/NAME"
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;
+    std::string error;  // names the flag and lists the flags
+};
+
+ParseResult ParseFlags(const std::vector<std::string>& args);
+// One line per flag, for --help and for refused flags.
+std::string FlagList();
+
+// "ID/NAME" split; false when it is not of that form or its parts are not safe content
+// names (no "..", no path separators other than the one slash, no control characters).
+bool SplitPictureId(const std::string& text, std::string& collection, std::string& name);
+
+}  // namespace Vellumink::App

@@ -1,0 +1,63 @@
+#include "src/app/AppRunner.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/Core.h"
+#include "engine/render/Display.h"
+#include "engine/render/Readback.h"
+#include "engine/storage/DataFolder.h"
+#include "src/app/DevelopmentScenes.h"
+
+namespace Vellumink::App {
+
+using namespace Engine;
+
+int RunApp(const AppOptions& options) {
+    if (!options.dataDir.empty())
+        DataFolder::Set(options.dataDir);
+    Application app;
+    DeviceOptions device;
+    device.width = options.width;
+    device.height = options.height;
+    device.surface = options.headless ? SurfaceKind::Offscreen : SurfaceKind::Window;
+    std::string error;
+    auto display = Display::Open(app, device, &error);
+    if (!display) {
+        std::fprintf(stderr, "vellumink: cannot open the display: %s\n", error.c_str());
+        return 1;
+    }
+    // Until a scene handles the back key, Escape closes the window.
+    display->SetQuitOnEscape(!options.headless);
+
+    World& world = app.GetWorld();
+    RegisterDevelopmentScenes(world, options.picture);
+    std::string first = options.scene.empty() ? PictureSceneName : options.scene;
+    if (!world.HasScene(first)) {
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s)\n", first.c_str(), PictureSceneName);
+        return 2;
+    }
+    world.LoadSceneNow(first);
+
+    int exitCode = 0;
+    if (!options.screenshot.empty()) {
+        int frames = 0;
+        display->onBeforePresent.Add([&] {
+            if (++frames != ScreenshotFrame)
+                return;
+            std::string writeError;
+            if (!WritePng(options.screenshot, ReadScreenPixels(PixelFormat::RGB), &writeError)) {
+                std::fprintf(stderr, "vellumink: %s\n", writeError.c_str());
+                exitCode = 1;
+            }
+            app.Quit();
+        });
+    } else if (options.headless) {
+        app.Step(1.0 / 60.0);
+        return 0;
+    }
+    app.Run(options.fixedDt || options.headless ? Application::Clock::Fixed : Application::Clock::Real);
+    return exitCode;
+}
+
+}  // namespace Vellumink::App

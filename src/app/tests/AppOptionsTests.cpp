@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "src/app/AppOptions.h"
+
+namespace Vellumink::App {
+namespace {
+
+TEST(AppOptions, EveryFlagIsRead) {
+    auto r = ParseFlags({"--headless", "--size", "320x480", "--screenshot", "out.png", "--fixed-dt",
+                         "--data-dir", "/tmp/d", "--scene", "picture", "--picture", "0/1_color"});
+    ASSERT_TRUE(r.options) << r.error;
+    const auto& o = *r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.width, 320);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_TRUE(o.fixedDt);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.scene, "picture");
+    EXPECT_EQ(o.picture, "0/1_color");
+}
+
+TEST(AppOptions, NoFlagsGiveAPhoneSizedWindow) {
+    auto r = ParseFlags({});
+    ASSERT_TRUE(r.options);
+    EXPECT_FALSE(r.options->headless);
+    EXPECT_EQ(r.options->width, 540);
+    EXPECT_EQ(r.options->height, 960);
+}
+
+struct Refused {
+    std::vector<std::string> args;
+    const char* mentions;
+};
+
+class AppOptionsRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(AppOptionsRefused, WithTheReasonAndTheFlagList) {
+    auto r = ParseFlags(GetParam().args);
+    EXPECT_FALSE(r.options);
+    EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("--screenshot FILE"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsRefused,
+                         ::testing::Values(Refused{{"--bogus"}, "unknown flag '--bogus'"},
+                                           Refused{{"--size"}, "--size needs WxH"},
+                                           Refused{{"--size", "540"}, "--size needs WxH"},
+                                           Refused{{"--size", "0x10"}, "--size needs WxH"},
+                                           Refused{{"--size", "10x10px"}, "--size needs WxH"},
+                                           Refused{{"--screenshot"}, "--screenshot needs"},
+                                           Refused{{"--picture", "1_color"}, "--picture needs ID/NAME"},
+                                           Refused{{"--picture", "../etc/passwd"}, "--picture needs ID/NAME"},
+                                           Refused{{"--picture", "0/a/b"}, "--picture needs ID/NAME"},
+                                           Refused{{"--picture", "0/.."}, "--picture needs ID/NAME"}));
+
+}  // namespace
+}  // namespace Vellumink::App

@@ -1,0 +1,133 @@
+#include "remote/RemoteDataUpdater.h"
+
+#include "configs/GameConfig.h"
+#include "engine/content/ContentStore.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "remote/Pathes.h"
+#include "struct/GameSessionData.h"
+
+namespace Vellumink::Remote {
+
+using Struct::GameSessionData;
+
+namespace {
+bool UseOfflineData() {
+    auto* config = Configs::GameConfig::Active();
+    return config && config->useOfflineData;
+}
+}  // namespace
+
+void RemoteDataUpdater::Start() {
+    if (simpleDownloader) {
+        simpleDownloader->onItemDownloaded.Add(
+            [this](const Struct::XmlItem& item) { OnItemDownloaded(item); }, this);
+        _subscribedTo = simpleDownloader;
+    }
+}
+
+void RemoteDataUpdater::OnDestroy() {
+    if (_subscribedTo)
+        _subscribedTo->onItemDownloaded.RemoveOwner(this);
+}
+
+void RemoteDataUpdater::Init() {
+    categoryIdsOnDownloadedItems.clear();
+    if (simpleDownloader)
+        simpleDownloader->ClearQueue();
+    StartCoroutine(RecycleData(true));
+}
+
+Engine::Task<> RemoteDataUpdater::RecycleData(bool isFirstCheck) {
+    bool offline = UseOfflineData();
+    if (!offline)
+        co_await Engine::WaitUntil{[] { return GameSessionData::wasContentCatalogUpdated; }};
+
+    dataRecycling = true;
+    auto root = itemsData ? itemsData() : nullptr;
+    std::vector<std::shared_ptr<Struct::XmlItem>> items = root ? root->structure.items : decltype(items){};
+    itemsCheckedOnRecycling = 0;
+
+    if (isFirstCheck) {
+        for (auto& item : items) {
+            if (!item->isOnline)
+                item->enabled = true;
+        }
+    }
+    for (auto& item : items) {
+        if (item->enabled) {
+            ++itemsCheckedOnRecycling;
+        } else if (isFirstCheck && Engine::Files::Exists(
+                                       Pathes::GetPathToPreviewByNumbers(item->categoryId, item->itemName))) {
+            item->enabled = true;
+            ++itemsCheckedOnRecycling;
+        } else if (!item->isOnline) {
+            item->enabled = true;
+            ++itemsCheckedOnRecycling;
+        } else if (!item->wasDownloaded && !item->isDownloading) {
+            item->isDownloading = true;
+            StartCoroutine(CheckAssetSize(item));  // settles the picture when it ends
+        } else {
+            ++itemsCheckedOnRecycling;
+        }
+    }
+    const auto count = static_cast<std::int32_t>(items.size());
+    co_await Engine::WaitUntil{[this, count] { return itemsCheckedOnRecycling >= count; }};
+
+    if (isFirstCheck) {
+        Engine::Log::Warning("First recycle online data was finished");
+        onFirstDataRecycled.Invoke();
+        wasFirstDataRecycled = true;
+        if (!offline)
+            StartCoroutine(ConstantUpdating());
+    }
+    dataRecycling = false;
+}
+
+Engine::Task<> RemoteDataUpdater::CheckAssetSize(std::shared_ptr<Struct::XmlItem> item) {
+    auto* store = Engine::ContentStore::Current();
+    if (!store) {
+        item->isDownloading = false;
+        ++itemsCheckedOnRecycling;
+        co_return;
+    }
+    auto size =
+        co_await store->GetDownloadSize(Pathes::GetPreviewAddressablePath(item->categoryId, item->itemName));
+    if (!size.Succeeded()) {
+        item->isDownloading = false;
+    } else if (size.Result() > 0) {
+        if (simpleDownloader) {
+            simpleDownloader->Download(item);
+        } else {
+            item->isDownloading = false;
+        }
+    } else {
+        item->enabled = true;
+        item->wasDownloaded = true;
+    }
+    ++itemsCheckedOnRecycling;
+}
+
+Engine::Task<> RemoteDataUpdater::ConstantUpdating() {
+    double wait = 5.0;
+    for (;;) {
+        co_await Engine::WaitForSeconds{wait};
+        wait = timeBetweenRecycle;
+        if (!dataRecycling)
+            co_await RecycleData(false);
+        onDataRecycled.Invoke();
+    }
+}
+
+void RemoteDataUpdater::OnItemDownloaded(const Struct::XmlItem& item) {
+    auto root = itemsData ? itemsData() : nullptr;
+    if (!root)
+        return;
+    for (const auto& tag : item.tags.tag) {
+        auto it = root->CategoriesDictionary.find(tag.name);
+        if (it != root->CategoriesDictionary.end() && it->second > 0)
+            categoryIdsOnDownloadedItems.insert(it->second);
+    }
+}
+
+}  // namespace Vellumink::Remote

@@ -1,0 +1,11 @@
+#include "struct/Item.h"
+
+#include "utils/HtmlColor.h"
+
+namespace Vellumink::Struct {
+
+Engine::Color32 Item::ParseHtmlToColor32(const std::string& htmlStr) {
+    return Utils::ParseHtmlColor32(htmlStr, Engine::Color32{0, 0, 0, 255});
+}
+
+}  // namespace Vellumink::Struct

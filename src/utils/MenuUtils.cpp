@@ -1,0 +1,68 @@
+#include "utils/MenuUtils.h"
+
+#include "configs/GameConfig.h"
+#include "engine/storage/Preferences.h"
+#include "utils/DateTime.h"
+
+namespace Vellumink::Utils {
+
+namespace {
+Engine::Preferences& Prefs() {
+    return Engine::Preferences::Shared();
+}
+std::string MarkKey(EventDialogType type) {
+    return MenuUtils::EventDialogShownKeyPrefix + EventDialogTypeName(type);
+}
+}  // namespace
+
+std::string EventDialogTypeName(EventDialogType type) {
+    switch (type) {
+        case EventDialogType::None:
+            return "None";
+        case EventDialogType::christmas:
+            return "christmas";
+        case EventDialogType::valentine:
+            return "valentine";
+        case EventDialogType::patrick:
+            return "patrick";
+        case EventDialogType::easter:
+            return "easter";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
+bool MenuUtils::ShouldShowEventDialog(EventDialogType type) {
+    std::pair<DateTime, DateTime> window{DateTime::MinValue(), DateTime::MinValue()};
+    if (const Configs::GameConfig* config = Configs::GameConfig::Active()) {
+        window = config->GetEventDateTime(EventDialogTypeName(type));
+    }
+    DateTime now = DateTime::Now();
+    bool inside = now > window.first && now < window.second;
+    bool marked = Prefs().HasKey(MarkKey(type));
+    if (inside)
+        return !marked;
+    if (marked)
+        RemoveMarkWasShowedEventDialog(type);
+    return false;
+}
+
+void MenuUtils::MarkAsShownEventDialog(EventDialogType type) {
+    Prefs().SetString(MarkKey(type), DateTime::Now().ToText());
+}
+
+void MenuUtils::RemoveMarkWasShowedEventDialog(EventDialogType type) {
+    Prefs().DeleteKey(MarkKey(type));
+}
+
+bool MenuUtils::ShouldShowGetCoinsDialog() {
+    if (!Prefs().HasKey(GetCoinsForLaunchAppKey))
+        return true;
+    DateTime stored = DateTime::ParseOrMin(Prefs().GetString(GetCoinsForLaunchAppKey));
+    return DateTime::Today().TotalSeconds() - stored.TotalSeconds() >= 86400;
+}
+
+void MenuUtils::MarkAsShownGetCoinsDialog() {
+    Prefs().SetString(GetCoinsForLaunchAppKey, DateTime::Today().ToText());
+}
+
+}  // namespace Vellumink::Utils

@@ -1,0 +1,16 @@
+#pragma once
+// The one rule for names that become content keys and file names (a picture's name inside
+// "<collectionId>/<name>.txt" and the others). Catalogue documents are outside input, so a
+// name must not be able to leave its folder or break a path.
+
+#include <string_view>
+
+namespace Vellumink::Utils {
+
+inline constexpr std::size_t MaxSafeNameBytes = 200;
+
+// False for an empty name, one longer than MaxSafeNameBytes, one that contains '/', '\\' or
+// a control character, and the whole names "." and "..".
+bool IsSafePathName(std::string_view name);
+
+}  // namespace Vellumink::Utils

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "utils/SafeName.h"
+
+using Vellumink::Utils::IsSafePathName;
+
+TEST(SafeNameTest, NamesThatCouldLeaveTheirFolderAreRefused) {
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"1_color", true},
+        {"mandala 12", true},
+        {"цветок", true},
+        {"..hidden..", true},
+        {std::string(200, 'x'), true},
+        {std::string(201, 'x'), false},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"tab\tname", false},
+        {std::string("nul\0byte", 8), false},
+        {"del\x7f", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSafePathName(c.name), c.safe) << '"' << c.name << '"';
+}
