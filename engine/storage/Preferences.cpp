@@ -27,6 +27,8 @@ Preferences& Preferences::Shared() {
 
 void Preferences::Reload() {
     _values.clear();
+    _unreadable = false;
+    _unreadableText.clear();
     if (!Files::Exists(_file))
         return;
     auto text = Files::ReadText(_file);
@@ -38,6 +40,8 @@ void Preferences::Reload() {
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Warning("Preferences: {}: not a JSON object; using defaults until the next change",
                      _file.string());
+        _unreadable = true;
+        _unreadableText = std::move(text.value);
         return;
     }
     for (const auto& [key, v] : doc.items()) {
@@ -108,7 +112,17 @@ void Preferences::DeleteAll() {
     Save();
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
+    if (_unreadable) {
+        fs::path copy = _file;
+        copy += ".unreadable";
+        if (Files::WriteText(copy, _unreadableText)) {
+            Log::Warning("Preferences: kept the unreadable {} as {}", _file.filename().string(),
+                         copy.filename().string());
+        }
+        _unreadable = false;
+        _unreadableText.clear();
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : _values) {
         std::visit(

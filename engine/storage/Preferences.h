@@ -3,7 +3,8 @@
 // file (an object of key → value) that is loaded when the store opens and rewritten
 // atomically on every change; the store is small, so a whole rewrite is cheap. A file that
 // does not parse gives an empty store and a warning, and stays untouched until the next
-// real change.
+// real change, which first copies it beside itself (FileName + ".unreadable") so that what
+// it held can still be recovered.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,10 +44,12 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Set(const std::string& key, Value value);
-    void Save() const;
+    void Save();
 
     std::filesystem::path _file;
     std::map<std::string, Value> _values;
+    std::string _unreadableText;  // the file's text while it did not parse
+    bool _unreadable = false;
 };
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 // preference store, the JSON form of plain records and XML helpers.
 // Needs engine/core (Log), nlohmann-json and pugixml.
 //
-//   AssetsFolder   the shipped files: VELLUMINK_ASSETS, else "assets" beside the program
 //   DataFolder     XDG data home + "vellumink"; --data-dir or VELLUMINK_DATA_DIR override
 //   Files          ReadText, WriteText (atomic: temporary file, flush, rename), Exists,
 //                  Delete, CreateFolder; a failed write logs an error and keeps the old file
@@ -15,7 +14,6 @@
 //                  culture-independent numbers
 //   Result, Status failure as a value with a message naming the file and the place
 
-#include "engine/storage/AssetsFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonRecord.h"

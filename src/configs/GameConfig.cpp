@@ -4,7 +4,7 @@
 
 #include "configs/AppInfo.h"
 #include "engine/core/Log.h"
-#include "engine/storage/AssetsFolder.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "struct/CommonStrings.h"
@@ -79,7 +79,7 @@ void GameConfig::SetActive(GameConfig* config) {
 }
 
 void GameConfig::LoadAssets() {
-    LoadAssets(Engine::AssetsFolder::Path("config"));
+    LoadAssets(Engine::AssetsFolder() / "config");
 }
 
 void GameConfig::LoadAssets(const fs::path& folder) {
@@ -252,7 +252,7 @@ void GameConfig::SetBuildMarket(BuildMarket market) {
 }
 
 bool GameConfig::HaveStructWithName(const std::string& name) {
-    fs::path folder = Engine::AssetsFolder::Path("catalogue");
+    fs::path folder = Engine::AssetsFolder() / "catalogue";
     for (const char* ext : {".xml", ".json", ".txt"}) {
         if (Engine::Files::Exists(folder / (name + ext)))
             return true;

@@ -38,6 +38,16 @@ public:
     static bool EqualsWoAlpha(Engine::Color32 c1, Engine::Color32 c2) {
         return c1.r == c2.r && c1.g == c2.g && c1.b == c2.b;
     }
+    // Set one component of a UI rectangle's size, keeping the other (any type with a
+    // public Vec2 sizeDelta, such as the UI module's RectTransform).
+    template <class RectTransform>
+    static void ChangeSizeDeltaX(RectTransform& rect, float x) {
+        rect.sizeDelta.x = x;
+    }
+    template <class RectTransform>
+    static void ChangeSizeDeltaY(RectTransform& rect, float y) {
+        rect.sizeDelta.y = y;
+    }
     static bool IsFreeModeUnlocked();
     // HTML colour, opaque white when the text does not parse.
     static Engine::Color32 ParseHtmlToColor32(const std::string& htmlStr);

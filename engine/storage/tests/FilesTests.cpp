@@ -98,22 +98,56 @@ TEST(FilesTest, ExistsDeleteAndCreateFolder) {
     EXPECT_TRUE(Files::Delete(dir / "never-was"));
 }
 
+namespace {
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        const char* old = std::getenv(name);
+        if (old)
+            _old = old;
+        _had = old != nullptr;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (_had) {
+            ::setenv(_name, _old.c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+
+private:
+    const char* _name;
+    std::string _old;
+    bool _had = false;
+};
+
+}  // namespace
+
 TEST(DataFolderTest, EnvironmentAndSetOverrideTheDefault) {
     Vk::Test::TempDir dir;
-    const char* saved = std::getenv(DataFolder::EnvironmentVariable);
-    std::string savedValue = saved ? saved : "";
-    ::setenv(DataFolder::EnvironmentVariable, (dir / "from-env").c_str(), 1);
-    DataFolder::Reset();
-    EXPECT_EQ(DataFolder::Root(), dir / "from-env");
-    EXPECT_TRUE(fs::is_directory(dir / "from-env"));
-
-    ::unsetenv(DataFolder::EnvironmentVariable);
-    ::setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
-    EXPECT_EQ(DataFolder::ResolveDefault(), dir / "vellumink");
-
+    {
+        ScopedEnv env(DataFolder::EnvironmentVariable, (dir / "from-env").c_str());
+        DataFolder::Reset();
+        EXPECT_EQ(DataFolder::Root(), dir / "from-env");
+        EXPECT_TRUE(fs::is_directory(dir / "from-env"));
+    }
+    {
+        ScopedEnv env(DataFolder::EnvironmentVariable, nullptr);
+        ScopedEnv xdg("XDG_DATA_HOME", dir.Path().c_str());
+        EXPECT_EQ(DataFolder::ResolveDefault(), dir / "vellumink");
+        ScopedEnv relative("XDG_DATA_HOME", "relative/path");  // invalid under XDG: ignored
+        ScopedEnv home("HOME", "/home/someone");
+        EXPECT_EQ(DataFolder::ResolveDefault(), fs::path("/home/someone/.local/share/vellumink"));
+    }
     DataFolder::Set(dir / "flag");
     EXPECT_EQ(DataFolder::Path("cdata.cd"), dir / "flag" / "cdata.cd");
-    if (saved)
-        ::setenv(DataFolder::EnvironmentVariable, savedValue.c_str(), 1);
+    EXPECT_TRUE(fs::is_directory(dir / "flag"));
     DataFolder::Reset();
 }

@@ -71,6 +71,7 @@ TEST(PreferencesTest, UnreadableFileGivesDefaultsAndSurvivesUntilARealChange) {
     EXPECT_EQ(Vk::Test::ReadText(dir / "prefs.json"), broken);
     p.SetInt("CoinsKey", 5);
     EXPECT_EQ(Preferences(dir / "prefs.json").GetInt("CoinsKey"), 5);
+    EXPECT_EQ(Vk::Test::ReadText(dir / "prefs.json.unreadable"), broken);
 }
 
 TEST(PreferencesTest, ValuesOfOtherKindsInTheFileAreSkipped) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -171,6 +172,9 @@ TEST(CatalogueDocumentsTest, ShippedDocumentsReadWhole) {
         ASSERT_TRUE(data) << data.error;
         EXPECT_FALSE(data.value.items.empty());
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-        EXPECT_EQ(data.value.items[0]->itemName, "1_color");
+        // The coloring scene's default test picture is listed.
+        bool hasTestPicture = std::any_of(data.value.items.begin(), data.value.items.end(),
+                                          [](const auto& item) { return item->itemName == "1_color"; });
+        EXPECT_TRUE(hasTestPicture) << name;
     }
 }

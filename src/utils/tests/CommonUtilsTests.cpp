@@ -6,6 +6,7 @@
 #include "struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 #include "utils/CommonUtils.h"
+#include "utils/GeoData.h"
 
 using namespace Vellumink;
 using Engine::Color32;
@@ -26,6 +27,16 @@ TEST(CommonUtilsTest, ColourHelpers) {
     EXPECT_EQ(CommonUtils::ParseHtmlToColor32("#00FF0080"), (Color32{0, 255, 0, 128}));
     EXPECT_TRUE(CommonUtils::EqualsWoAlpha({1, 2, 3, 4}, {1, 2, 3, 200}));
     EXPECT_FALSE(CommonUtils::EqualsWoAlpha({1, 2, 3, 4}, {1, 2, 4, 4}));
+}
+
+TEST(CommonUtilsTest, SizeDeltaChangesOneComponent) {
+    struct Rect {
+        Engine::Vec2 sizeDelta{100, 50};
+    } rect;
+    CommonUtils::ChangeSizeDeltaX(rect, 30);
+    EXPECT_EQ(rect.sizeDelta, (Engine::Vec2{30, 50}));
+    CommonUtils::ChangeSizeDeltaY(rect, 7);
+    EXPECT_EQ(rect.sizeDelta, (Engine::Vec2{30, 7}));
 }
 
 TEST(CommonUtilsTest, TriangleAreaIgnoresWinding) {
@@ -69,4 +80,10 @@ TEST(CommonUtilsTest, FreeModeUnlockNeedsTheDataDocument) {
     EXPECT_FALSE(CommonUtils::IsFreeModeUnlocked());
     Struct::GameSessionData::ResetForTesting();
     Struct::Items::SetCurrent(nullptr);
+}
+
+TEST(CommonUtilsTest, GeoAnswerKeepsOnlyTheCountryCode) {
+    Utils::GeoData geo;
+    ASSERT_TRUE(Engine::Json::FromText(R"({"status":"success","countryCode":"DE","lat":52.5})", geo, "geo"));
+    EXPECT_EQ(geo.countryCode, "DE");
 }
