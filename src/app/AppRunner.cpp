@@ -8,6 +8,7 @@
 #include "engine/render/Readback.h"
 #include "engine/storage/DataFolder.h"
 #include "src/app/DevelopmentScenes.h"
+#include "src/coloring/ColoringScene.h"
 
 namespace Vellumink::App {
 
@@ -32,9 +33,16 @@ int RunApp(const AppOptions& options) {
 
     World& world = app.GetWorld();
     RegisterDevelopmentScenes(world, options.picture);
+    Coloring::RegisterColoringScene(world);
+    if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
+        !Coloring::SelectPicture(options.picture)) {
+        std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
+        return 2;
+    }
     std::string first = options.scene.empty() ? PictureSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s)\n", first.c_str(), PictureSceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s)\n", first.c_str(),
+                     PictureSceneName, Coloring::ColoringSceneName);
         return 2;
     }
     world.LoadSceneNow(first);

@@ -153,6 +153,11 @@ void GeneralColoringManager::Init() {
     }
 }
 
+Engine::Vec2 GeneralColoringManager::WorldToPicture(Engine::Vec2 world) const {
+    Engine::Vec3 p = GetTransform().InverseTransformPoint({world.x, world.y, 0});
+    return {p.x, p.y};
+}
+
 void GeneralColoringManager::OnTap(Engine::Vec2 worldPos, float offset) {
     if (auto* m = _currentManager.Get())
         m->OnTap(worldPos, offset);

@@ -46,6 +46,11 @@ public:
     Engine::Event<int> onProgressSaved;
     // Raised when the finish sequence starts.
     Engine::Event<> onFinishLevel;
+    // Raised with the line art of a loaded picture (its layers from the first line-art one).
+    Engine::Event<std::shared_ptr<const Engine::Vector::VectorPicture>> onPictureLoaded;
+
+    // World point → picture point (the picture is centred on the world origin).
+    Engine::Vec2 WorldToPicture(Engine::Vec2 world) const;
 
     const std::string& TestAssetName() const { return testAssetName; }
     CustomTouchCamera* GetCustomTouchCamera() const { return touchCamera.Get(); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "src/coloring/ColoringConsts.h"
 #include "src/coloring/ui/PaletteSprites.h"
+#include "src/coloring/ui/ProgressDots.h"
 
 namespace Vellumink::Coloring {
 
@@ -67,13 +68,7 @@ ByNumbersPaletteButton& ByNumbersPaletteButton::Create(Engine::SceneObject& pare
     button.transition = Engine::Selectable::Transition::None;
     auto& self = o.AddComponent<ByNumbersPaletteButton>();
 
-    auto& ring = Centered(o, "Progress", RingSize).GetSceneObject().AddComponent<Engine::Image>();
-    ring.sprite = PaletteSprites::Ring(0.1f);
-    ring.type = Engine::Image::Type::Filled;
-    ring.fillMethod = Engine::Image::FillMethod::Radial360;
-    ring.fillOrigin = 2;
-    ring.fillAmount = 0;
-    ring.raycastTarget = false;
+    auto& ring = Centered(o, "Progress", RingSize).GetSceneObject().AddComponent<ProgressDots>();
     self.progressRing = &ring;
 
     auto& selection = Centered(o, "Selection", SelectionSize).GetSceneObject().AddComponent<Engine::Image>();
@@ -112,7 +107,7 @@ void ByNumbersPaletteButton::Init(int id, Engine::Color32 color) {
     if (progressRing) {
         // The ring is the colour, a little darker, so it reads on white and on the disc.
         auto c = color.ToColor();
-        progressRing->color = {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1};
+        progressRing->litColor = {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1};
     }
     if (auto* b = button.Get()) {
         b->onClick.Add([this] { onPaletteButtonClick.Invoke(buttonId); }, this);
@@ -190,7 +185,7 @@ void ByNumbersPaletteButton::SetInactive() {
 
 void ByNumbersPaletteButton::SetRingProgress(float amount) {
     if (progressRing)
-        progressRing->fillAmount = amount;
+        progressRing->amount = amount;
 }
 
 }  // namespace Vellumink::Coloring

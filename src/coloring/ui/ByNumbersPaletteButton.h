@@ -16,11 +16,13 @@ class Text;
 
 namespace Vellumink::Coloring {
 
+class ProgressDots;
+
 class ByNumbersPaletteButton : public Engine::Component {
 public:
     Engine::Ref<Engine::RectTransform> colorImage;
     Engine::Ref<Engine::Image> selectionImage;
-    Engine::Ref<Engine::Image> progressRing;
+    Engine::Ref<ProgressDots> progressRing;
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::RectTransform> buttonTransform;
     Events::OnPaletteButtonClick onPaletteButtonClick;
