@@ -116,10 +116,11 @@ void ColoringByNumbersManager::OnTap(Engine::Vec2 worldPos, float offset) {
     DoFloodfill(worldPos, offset);
 }
 
-void ColoringByNumbersManager::DoFloodfill(Engine::Vec2 worldPos, float offset) {
+void ColoringByNumbersManager::DoFloodfill(Engine::Vec2 world, float offset) {
     const auto* picture = svgAsset();
     if (!picture || !Data || _finishing)
         return;
+    Engine::Vec2 worldPos = Manager ? Manager->WorldToPicture(world) : world;
     int layerId = SvgUtils::GetUncoloredLayerAtPoint(picture->layers, *Data, worldPos, offset);
     if (layerId < 0 || !Data->DoColorLayerId(layerId, worldPos))
         return;

@@ -134,8 +134,19 @@ Engine::Task<bool> GeneralColoringManager::LoadPicture() {
     }
     _svgAssetHandle = picture;
     _picture = picture.Shared();
+    // The canvas centre on the world origin, where the camera's limits are centred.
+    GetTransform().SetPosition({-_picture->canvas.Center().x, -_picture->canvas.Center().y, 0});
     if (auto* renderer = _svgRenderer.Get())
         renderer->SetPicture(_picture);
+    if (!onPictureLoaded.Empty()) {
+        auto lines = std::make_shared<Engine::Vector::VectorPicture>();
+        lines->canvas = _picture->canvas;
+        int n = _picture->ColorableLayerCount();
+        for (std::size_t i = static_cast<std::size_t>(n); i < _picture->layers.size(); ++i) {
+            lines->layers.push_back(_picture->layers[i]);
+        }
+        onPictureLoaded.Invoke(lines);
+    }
     if (auto* c = _colorsModifier.Get())
         c->SetEnabled(true);
     co_return true;

@@ -12,7 +12,7 @@ std::shared_ptr<Engine::Texture2D> MakeTexture() {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(Size * Size * 4), 255);
     // Dots at the corners and the centre of the tile: a diagonal grid that wraps seamlessly.
     const float centres[][2] = {{0, 0}, {Size * 0.5f, Size * 0.5f}};
-    const float radius = Size * 0.16f;
+    const float radius = Size * 0.13f;
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             float best = 1e9f;

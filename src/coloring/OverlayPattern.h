@@ -12,7 +12,7 @@ namespace Vellumink::Coloring::OverlayPattern {
 
 constexpr int Size = 64;
 // Tiles per world unit at which the overlay material repeats it.
-constexpr float Tiling = 1.6f;
+constexpr float Tiling = 3.0f;
 
 std::shared_ptr<Engine::Texture2D> MakeTexture();
 
