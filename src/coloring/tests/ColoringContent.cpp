@@ -27,11 +27,12 @@ NumbersData PlaceNumbers(const Engine::Vector::VectorPicture& picture) {
     NumbersData numbers;
     int n = SvgUtils::GetActiveLayersCount(picture.layers);
     std::vector<Engine::Color32> distinct;
+    const auto colors = SvgUtils::GetColors32(picture.layers);
     for (int i = 0; i < n; ++i) {
         const auto& layer = picture.layers[static_cast<std::size_t>(i)];
         auto d = Preprocessing::NewPositionsFinder::FindLayerCenterStraight(layer, i);
         numbers.data.push_back({d.position, d.scale});
-        auto c = SvgUtils::GetColors32(picture.layers)[static_cast<std::size_t>(i)];
+        auto c = colors[static_cast<std::size_t>(i)];
         if (std::find(distinct.begin(), distinct.end(), c) == distinct.end())
             distinct.push_back(c);
     }
