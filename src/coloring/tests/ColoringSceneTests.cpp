@@ -211,3 +211,86 @@ TEST_F(ColoringSceneTest, AFailedLoadEndsTheStartWithTheErrorLogged) {
 
 }  // namespace
 }  // namespace Vellumink::Coloring
+
+namespace Vellumink::Coloring {
+namespace {
+
+TEST_F(ColoringSceneTest, ZoomingInShowsTheSmallLabels) {
+    auto* camera = controller->GetCustomTouchCamera();
+    auto& data = *byNumbers->Data;
+    // The smallest label of the picture.
+    int smallest = -1;
+    for (int id = 0; id < data.activeLayersCount(); ++id) {
+        auto* l = numbers->GetNumber(id);
+        if (l && (smallest < 0 || l->BoxSize() < numbers->GetNumber(smallest)->BoxSize()))
+            smallest = id;
+    }
+    ASSERT_GE(smallest, 0);
+    float box = numbers->GetNumber(smallest)->BoxSize();
+    ASSERT_LT(box, 0.33f) << "the test picture needs a label smaller than the widest zoom's threshold";
+    EXPECT_FALSE(numbers->GetNumber(smallest)->visible);
+    camera->GetCamera()->orthographicSize = camera->camZoomMin;
+    camera->UpdateNumbersZoom();
+    EXPECT_TRUE(numbers->GetNumber(smallest)->visible);
+    camera->DoZoomOut(nullptr);  // (zoomMax − zoomMin) / 7 s back out
+    app->RunFor((camera->camZoomMax - camera->camZoomMin) / 7 + 0.1);
+    EXPECT_FALSE(numbers->GetNumber(smallest)->visible);
+}
+
+TEST_F(ColoringSceneTest, LongTapThenDragPaintsEveryRegionUnderTheFinger) {
+    auto* camera = controller->GetCustomTouchCamera();
+    auto& data = *byNumbers->Data;
+    for (int c = 0; c < data.GetUniqueColorsCount(); ++c) {
+        if (data.GetCurrentLayersById(c).size() >= 2) {
+            palette->ClickOnColor(c);
+            break;
+        }
+    }
+    std::vector<int> layers = data.GetCurrentLayers();
+    ASSERT_GE(layers.size(), 2u);
+    auto screen = [&](int id) {
+        Vec2 w = PointIn(id);
+        auto s = camera->GetCamera()->WorldToScreenPoint({w.x, w.y, 0});
+        return Vec2{s.x, s.y};
+    };
+    camera->InputLongTapProgress(0, screen(layers[0]));
+    camera->InputLongTapProgress(0.5f, screen(layers[0]));
+    camera->InputLongTapProgress(1, screen(layers[0]));
+    app->Step(1.0 / 60);
+    app->Step(1.0 / 60);
+    EXPECT_TRUE(data.PreservationData().layersState[static_cast<std::size_t>(layers[0])]);
+    camera->InputControllerOnDragStart(screen(layers[0]), true);
+    camera->InputControllerOnDragUpdate(screen(layers[0]), screen(layers[1]), {0, 0});
+    app->Step(1.0 / 60);
+    app->Step(1.0 / 60);
+    EXPECT_TRUE(data.PreservationData().layersState[static_cast<std::size_t>(layers[1])]);
+    camera->InputControllerOnDragStop(screen(layers[1]), {0, 0});
+    EXPECT_FALSE(camera->IsLongTapDrag());
+}
+
+TEST_F(ColoringSceneTest, ReplayRunsFiveSecondsAndStopsAtOnce) {
+    while (byNumbers->Data->GetFirstAvailableColorId() >= 0)
+        FinishCurrentColor();
+    app->RunFor(1.0);
+    controller->ReproduceColoring();
+    EXPECT_TRUE(controller->isReproduceColoring);
+    app->RunFor(4.9);
+    EXPECT_TRUE(controller->isReproduceColoring);
+    app->RunFor(0.2);
+    EXPECT_FALSE(controller->isReproduceColoring);
+    controller->ReproduceColoring();
+    app->RunFor(1.0);
+    controller->StopReproduceColoring();
+    EXPECT_FALSE(controller->isReproduceColoring);
+    int id = 0;
+    EXPECT_FLOAT_EQ(overlays->MaterialOf(id)->GetFloat(FrontMeshesManager::DissolveAmount), 1.0f);
+}
+
+TEST_F(ColoringSceneTest, SwitchingModesWithoutAFreeModeManagerDoesNothing) {
+    controller->SwitchModes(true);
+    EXPECT_TRUE(controller->IsByNumbersMode());
+    EXPECT_FALSE(Engine::Files::Exists(Engine::DataFolder::Path("0/1_color.txt")));
+}
+
+}  // namespace
+}  // namespace Vellumink::Coloring
