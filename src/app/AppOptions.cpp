@@ -28,6 +28,22 @@ bool SafeName(const std::string& s) {
     return true;
 }
 
+bool ParseSafeArea(const std::string& text, float& top, float& bottom) {
+    auto comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    int t = 0, b = 0;
+    const char* begin = text.data();
+    auto r1 = std::from_chars(begin, begin + comma, t);
+    auto r2 = std::from_chars(begin + comma + 1, begin + text.size(), b);
+    if (r1.ec != std::errc{} || r1.ptr != begin + comma || r2.ec != std::errc{} ||
+        r2.ptr != begin + text.size() || t < 0 || b < 0 || t > 4096 || b > 4096)
+        return false;
+    top = static_cast<float>(t);
+    bottom = static_cast<float>(b);
+    return true;
+}
+
 }  // namespace
 
 std::string FlagList() {
@@ -39,6 +55,9 @@ std::string FlagList() {
            "  --data-dir DIR       the persistent data folder\n"
            "  --scene NAME         start in this scene (development: picture)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
+           "  --content-server URL the content server (default: the shipped setting)\n"
+           "  --script FILE        play recorded input (tap, drag, key, wait, screenshot, quit)\n"
+           "  --safe-area T,B      simulate a cut-out: T pixels at the top, B at the bottom\n"
            "  --help               this list\n";
 }
 
@@ -88,6 +107,16 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
             if (!value(o.picture) || !SplitPictureId(o.picture, c, n)) {
                 return fail("--picture needs ID/NAME, for example 0/1_color");
             }
+        } else if (a == "--content-server") {
+            if (!value(o.contentServer) || o.contentServer.find("://") == std::string::npos)
+                return fail("--content-server needs an address, for example http://127.0.0.1:8000/");
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty())
+                return fail("--script needs a file name");
+        } else if (a == "--safe-area") {
+            std::string v;
+            if (!value(v) || !ParseSafeArea(v, o.safeTop, o.safeBottom))
+                return fail("--safe-area needs T,B in pixels, for example 80,40");
         } else {
             return fail("unknown flag '" + a + "'");
         }

@@ -17,6 +17,10 @@ struct AppOptions {
     std::string scene;
     std::string picture;  // "ID/NAME"
     bool help = false;
+    // The app shell's flags.
+    std::string contentServer;          // the content server's address, e.g. http://127.0.0.1:8000/
+    std::string script;                 // recorded input to play
+    float safeTop = 0, safeBottom = 0;  // a simulated cut-out, pixels
 };
 
 struct ParseResult {

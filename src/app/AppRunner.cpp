@@ -8,6 +8,8 @@
 #include "engine/render/Readback.h"
 #include "engine/storage/DataFolder.h"
 #include "src/app/DevelopmentScenes.h"
+#include "src/app/ShellRuntime.h"
+#include "src/app/ShellScenes.h"
 
 namespace Vellumink::App {
 
@@ -27,12 +29,17 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "vellumink: cannot open the display: %s\n", error.c_str());
         return 1;
     }
-    // Until a scene handles the back key, Escape closes the window.
-    display->SetQuitOnEscape(!options.headless);
+    // The shell's back-key handler owns Escape; development scenes still close on it.
+    display->SetQuitOnEscape(!options.headless && !options.scene.empty());
 
     World& world = app.GetWorld();
+    ShellRuntime shell(app, *display, options);  // input, UI drawing, content, the start scene
+    if (!shell.Ok()) {
+        std::fprintf(stderr, "vellumink: %s\n", shell.Error().c_str());
+        return 2;
+    }
     RegisterDevelopmentScenes(world, options.picture);
-    std::string first = options.scene.empty() ? PictureSceneName : options.scene;
+    std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
         std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s)\n", first.c_str(), PictureSceneName);
         return 2;
@@ -52,12 +59,12 @@ int RunApp(const AppOptions& options) {
             }
             app.Quit();
         });
-    } else if (options.headless) {
+    } else if (options.headless && !shell.HasScript()) {
         app.Step(1.0 / 60.0);
         return 0;
     }
     app.Run(options.fixedDt || options.headless ? Application::Clock::Fixed : Application::Clock::Real);
-    return exitCode;
+    return shell.ScreenshotFailures() > 0 ? 1 : exitCode;
 }
 
 }  // namespace Vellumink::App
