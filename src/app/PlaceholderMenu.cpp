@@ -61,6 +61,8 @@ void PlaceholderMenu::OnDestroy() {
     if (GameManager* gm = GameManager::Instance(); gm && gm->remoteDataUpdater) {
         gm->remoteDataUpdater->onFirstDataRecycled.RemoveOwner(this);
         gm->remoteDataUpdater->onDataRecycled.RemoveOwner(this);
+        if (gm->remoteDataUpdater->simpleDownloader)
+            gm->remoteDataUpdater->simpleDownloader->onItemDownloaded.RemoveOwner(this);
     }
 }
 
@@ -74,6 +76,9 @@ Task<> PlaceholderMenu::Build() {
         auto& updater = *gm->remoteDataUpdater;
         updater.onFirstDataRecycled.Add([this] { _firstPassSeen = true; }, this);
         updater.onDataRecycled.Add([this] { RefreshCounts(); }, this);
+        if (updater.simpleDownloader)
+            updater.simpleDownloader->onItemDownloaded.Add(
+                [this](const Struct::XmlItem&) { RefreshCounts(); }, this);
         updater.Init();
         co_await WaitUntil{[this] { return _firstPassSeen; }};
     }

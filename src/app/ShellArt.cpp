@@ -68,20 +68,35 @@ std::shared_ptr<Engine::Sprite> SoftBlot() {
     });
 }
 
+// A repeatable pseudo-random value in [0, 1) for an integer pair.
+float Hash(int a, int b) {
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65536.0f;
+}
+
 std::shared_ptr<Engine::Sprite> BrushStroke() {
     const int w = 512, h = 96;
     return Paint(w, h, [&](float x, float y) {
         float t = x / w;
-        // A band that swells in the middle and tapers at both ends, with a gentle curve.
-        float centre = h * 0.5f + 10.0f * std::sin(t * 3.14159f * 1.2f - 0.4f);
-        float half = (h * 0.36f) * std::pow(std::sin(t * 3.14159f), 0.55f);
+        // A loaded brush: a full, rounded head on the left thinning to a dry tail on the
+        // right, on a slight upward curve.
+        float centre = h * 0.56f - 12.0f * t + 6.0f * std::sin(t * 3.14159f);
+        float half = h * 0.40f * (1.0f - 0.75f * t * t) * std::sqrt(std::min(1.0f, x / 26.0f));
         float d = std::fabs(y - centre);
-        float body = Clamp01((half - d) / 2.0f);
-        // Bristle streaks: thin lines along the stroke, thinning out towards its tail.
-        float streak = 0.78f + 0.22f * std::sin((y - centre) * 1.9f + 7.0f * std::sin(x * 0.013f));
-        float dry =
-            t > 0.75f ? Clamp01(1.0f - (t - 0.75f) * 2.2f * (0.5f + 0.5f * std::sin(y * 2.3f))) : 1.0f;
-        return body * streak * dry;
+        float body = Clamp01((half - d) / 1.5f);
+        // Bristle tracks: each row across the stroke keeps its own density, and dry gaps
+        // (smooth value noise along the stroke) open up towards the tail.
+        int track = static_cast<int>((y - centre + 64.0f) / 3.0f);
+        float density = 0.55f + 0.45f * Hash(track, 7);
+        float u = x / 28.0f;
+        int cell = static_cast<int>(u);
+        float f = u - cell;
+        f = f * f * (3 - 2 * f);
+        float noise = Hash(track, cell) * (1 - f) + Hash(track, cell + 1) * f;
+        float dryness = t * t * 1.1f;
+        float gap = 1.0f - Clamp01((dryness - noise) * 4.0f) * 0.85f;
+        return body * (0.72f + 0.28f * density) * gap;
     });
 }
 

@@ -86,10 +86,10 @@ void BuildSplash(SceneObject& parent, Common::SplashScreenManager*& splashOut) {
         AddImage(blot, c, ShellArt::SoftBlot()).raycastTarget = false;
     }
     // The brush stroke under the name.
-    auto& stroke = Rect(art.GetSceneObject(), "Stroke", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, -118},
-                        {700, 120});
+    auto& stroke = Rect(art.GetSceneObject(), "Stroke", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -132},
+                        {720, 110});
     Color strokeColor = ShellArt::Swatches[0];
-    strokeColor.a = 0.42f;
+    strokeColor.a = 0.5f;
     AddImage(stroke, strokeColor, ShellArt::BrushStroke()).raycastTarget = false;
     auto& title =
         Rect(art.GetSceneObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {900, 170});
@@ -157,9 +157,9 @@ void BuildPlaceholderMenu(Scene& scene) {
     // Header: the name, a line of palette dots, the catalogue's state. Kept below a cut-out.
     auto& header = Rect(root, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 400});
     header.GetSceneObject().AddComponent<Common::SimpleNotchMover>();
-    auto& stroke = Rect(header.GetSceneObject(), "Stroke", {0, 1}, {0, 1}, {0, 1}, {40, -168}, {460, 80});
+    auto& stroke = Rect(header.GetSceneObject(), "Stroke", {0, 1}, {0, 1}, {0, 1}, {48, -150}, {440, 56});
     Color strokeColor = ShellArt::Swatches[1];
-    strokeColor.a = 0.45f;
+    strokeColor.a = 0.55f;
     AddImage(stroke, strokeColor, ShellArt::BrushStroke()).raycastTarget = false;
     auto& title = Rect(header.GetSceneObject(), "Title", {0, 1}, {1, 1}, {0, 1}, {60, -90}, {-120, 120});
     AddText(title, "Vellumink", 96, ShellArt::Ink, TextAlign::MiddleLeft);
