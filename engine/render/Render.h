@@ -19,6 +19,7 @@
 //   Font, TextLayout          signed-distance glyph atlas (SDL2_ttf), line breaking
 //   PictureRenderer           a VectorPicture as one vertex-coloured mesh; colour modifiers
 //   PictureSnapshot           a picture drawn once into an image, fitted like an SVG viewBox
+//   ImageCodec                image decoding and PNG encoding (stb, private to one file)
 //   Readback                  camera / screen pixels to RGB or RGBA images, PNG encoding
 //
 // Draw order: cameras by depth; within a camera far to near (larger world z first, as
