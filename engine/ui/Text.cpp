@@ -40,7 +40,7 @@ float Text::ResolvedFontSize() const {
 
 Vec2 Text::Measure(float wrapWidth) const {
     Measured& m = _measured[wrapWidth > 0 ? 1 : 0];
-    Vec4 key{fontSize, wrapWidth, lineSpacing, 0};
+    Vec4 key{fontSize, wrapWidth, lineSpacing, static_cast<float>(TextMeasureGeneration())};
     if (key != m.key || text != m.text) {
         m.size = MeasureUiText(text, fontSize, wrapWidth, lineSpacing);
         m.key = key;
