@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetGallery.h"
 #include "src/app/AppInput.h"
 #include "src/app/DevelopmentScenes.h"
+#include "src/coloring/ColoringScene.h"
 
 namespace Vellumink::App {
 
@@ -42,10 +43,16 @@ int RunApp(const AppOptions& options) {
     World& world = app.GetWorld();
     RegisterDevelopmentScenes(world, options.picture);
     RegisterWidgetGallery(world);
+    Coloring::RegisterColoringScene(world);
+    if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
+        !Coloring::SelectPicture(options.picture)) {
+        std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
+        return 2;
+    }
     std::string first = options.scene.empty() ? PictureSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s)\n", first.c_str(),
-                     PictureSceneName, WidgetGallerySceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s)\n", first.c_str(),
+                     PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
         return 2;
     }
     world.LoadSceneNow(first);
