@@ -9,16 +9,9 @@ void ScreenUiPainter::Quad(const Engine::Rect& rect, const Engine::Texture2D* te
     _list.AddQuad(rect, texture, uv, color);
 }
 
-void ScreenUiPainter::Quad(const Engine::Vec2 corners[4], const Engine::Vec2 uvs[4],
-                           const Engine::Texture2D* texture, Engine::Color color) {
-    // The draw list maps a quad's corners to the corners of one UV rectangle; the UI's quads
-    // are affine images of their rectangles, so the bounding rectangle of the UVs serves.
-    Engine::Vec2 mn = uvs[0], mx = uvs[0];
-    for (int i = 1; i < 4; ++i) {
-        mn = glm::min(mn, uvs[i]);
-        mx = glm::max(mx, uvs[i]);
-    }
-    _list.AddQuad(corners, texture, Engine::Rect::MinMax(mn, mx), color);
+void ScreenUiPainter::Quad(const Engine::Vec2 corners[4], const Engine::Texture2D* texture,
+                           const Engine::Rect& uv, Engine::Color color) {
+    _list.AddQuad(corners, texture, uv, color);
 }
 
 void ScreenUiPainter::NineSlice(const Engine::Rect& rect, const Engine::Texture2D* texture,

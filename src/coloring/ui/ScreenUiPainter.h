@@ -13,7 +13,7 @@ public:
 
     void Quad(const Engine::Rect& rect, const Engine::Texture2D* texture, const Engine::Rect& uv,
               Engine::Color color) override;
-    void Quad(const Engine::Vec2 corners[4], const Engine::Vec2 uvs[4], const Engine::Texture2D* texture,
+    void Quad(const Engine::Vec2 corners[4], const Engine::Texture2D* texture, const Engine::Rect& uv,
               Engine::Color color) override;
     void NineSlice(const Engine::Rect& rect, const Engine::Texture2D* texture, const Engine::Rect& uv,
                    Engine::SliceBorder border, float borderScale, Engine::Color color,
