@@ -52,8 +52,8 @@ struct Looks {
     }
     ~Looks() {
         store.reset();
+        display.reset();  // it takes its systems out of the application, so it goes first
         app.reset();
-        display.reset();
         Engine::Screen::SetSize(540, 960);
     }
     Engine::PixelImage Shot(const std::string& name) {
