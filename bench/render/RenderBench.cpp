@@ -134,4 +134,36 @@ void BM_ColourChangeOfOneLayerUpload(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourChangeOfOneLayerUpload)->Unit(benchmark::kMicrosecond);
 
+// The coloring scene's load: 3,000 overlays in one MeshBatch over the picture, 3,000 number
+// labels, one overlay value changed per frame.
+void BM_OverlaysAndLabelsFrame(benchmark::State& state) {
+    Scene scene;
+    auto& world = scene.app.GetWorld();
+    auto& batch = world.CreateObject("Overlays").AddComponent<MeshBatch>();
+    batch.material = std::make_shared<Material>("batch");
+    batch.DefineProperty("_Color", 1, 0, 4, Vec4{1});
+    for (int i = 0; i < 3000; ++i) {
+        float x = -90.0f + static_cast<float>(i % 60) * 3.0f, y = -90.0f + static_cast<float>(i / 60) * 3.0f;
+        Vec3 p[4] = {{x, y, 0}, {x + 2, y, 0}, {x + 2, y + 2, 0}, {x, y + 2, 0}};
+        std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+        batch.AddItem(p, {}, idx);
+        auto& o = world.CreateObject("Label");
+        o.GetTransform().SetPosition({x + 1, y + 1, -1});
+        auto& label = o.AddComponent<TextLabel>();
+        label.SetText(std::to_string(i % 40 + 1));
+        label.SetBoxSize(1.5f);
+    }
+    scene.Frame();
+    int i = 0;
+    for (auto _ : state) {
+        double start = ThreadSeconds();
+        batch.SetItemColor(i % 3000, "_Color", Color{static_cast<float>(i % 7) / 7.0f, 0.5f, 0.5f, 1});
+        scene.Frame();
+        state.SetIterationTime(ThreadSeconds() - start);
+        ++i;
+    }
+    state.counters["draw_calls"] = scene.device->FrameStats().drawCalls;
+}
+BENCHMARK(BM_OverlaysAndLabelsFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/render/Readback.h"
 
-#include <stb_image_write.h>
-
 #include <fstream>
+
+#include "engine/render/ImageCodec.h"
 
 namespace Engine {
 
@@ -30,17 +30,9 @@ void UnpremultiplyAlpha(PixelImage& image) {
 }
 
 std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
-    std::vector<std::uint8_t> out;
     if (image.Empty())
-        return out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-            auto* p = static_cast<std::uint8_t*>(data);
-            bytes->insert(bytes->end(), p, p + size);
-        },
-        &out, image.width, image.height, image.channels, image.pixels.data(), image.width * image.channels);
-    return out;
+        return {};
+    return EncodePngBytes(image.pixels.data(), image.width, image.height, image.channels);
 }
 
 bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string* error) {

@@ -1,6 +1,8 @@
 // The device on SDL2: a window or SDL's offscreen video driver (EGL on Mesa), GL ES 3.0.
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/render/Gles3.h"
 #include "engine/render/RenderDevice.h"
@@ -50,6 +52,17 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
         keptLoaded = true;
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         SDL_GL_LoadLibrary(nullptr);
+    }
+    if (options.surface == SurfaceKind::Window) {
+        // Without a display SDL falls back to drivers that show nothing; a window nobody can
+        // see or close would run forever.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("no display to open a window on (video driver '%s'); use --headless",
+                         driver.c_str());
+            return fail("cannot open a window");
+        }
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

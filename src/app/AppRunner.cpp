@@ -7,7 +7,12 @@
 #include "engine/render/Display.h"
 #include "engine/render/Readback.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/WidgetGallery.h"
+#include "src/app/AppInput.h"
 #include "src/app/DevelopmentScenes.h"
+#include "src/app/ShellRuntime.h"
+#include "src/app/ShellScenes.h"
+#include "src/coloring/ColoringScene.h"
 
 namespace Vellumink::App {
 
@@ -27,22 +32,37 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "vellumink: cannot open the display: %s\n", error.c_str());
         return 1;
     }
-    // Until a scene handles the back key, Escape closes the window.
-    display->SetQuitOnEscape(!options.headless);
+    // The shell's back-key handler owns Escape; development scenes still close on it.
+    display->SetQuitOnEscape(!options.headless && !options.scene.empty());
+
+    std::string scriptError;
+    auto input = AppInput::Create(app, *display, options, scriptError);  // input, --script, UI drawing
+    if (!input) {
+        std::fprintf(stderr, "vellumink: %s\n", scriptError.c_str());
+        return 2;
+    }
 
     World& world = app.GetWorld();
+    ShellRuntime shell(app, options);  // the content store and the shell's scenes
     RegisterDevelopmentScenes(world, options.picture);
-    std::string first = options.scene.empty() ? PictureSceneName : options.scene;
+    RegisterWidgetGallery(world);
+    Coloring::RegisterColoringScene(world);
+    if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
+        !Coloring::SelectPicture(options.picture)) {
+        std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
+        return 2;
+    }
+    std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s)\n", first.c_str(), PictureSceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s)\n", first.c_str(),
+                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
         return 2;
     }
     world.LoadSceneNow(first);
 
-    // Both outlive the frame loop that the screenshot listener runs in.
     int exitCode = 0;
-    int frames = 0;
     if (!options.screenshot.empty()) {
+        int frames = 0;
         display->onBeforePresent.Add([&] {
             if (++frames != ScreenshotFrame)
                 return;
@@ -53,12 +73,12 @@ int RunApp(const AppOptions& options) {
             }
             app.Quit();
         });
-    } else if (options.headless) {
+    } else if (options.headless && !input->HasScript()) {
         app.Step(1.0 / 60.0);
         return 0;
     }
     app.Run(options.fixedDt || options.headless ? Application::Clock::Fixed : Application::Clock::Real);
-    return exitCode;
+    return input->Failed() ? 1 : exitCode;
 }
 
 }  // namespace Vellumink::App

@@ -24,18 +24,6 @@ namespace {
 
 using namespace Engine;
 
-class WhiteRegions : public Vector::IColorModifier {
-public:
-    void PrepareForRendering(std::vector<Vector::Layer>& layers, const Vector::VectorPicture& picture,
-                             bool) override {
-        int n = std::min(picture.ColorableLayerCount(), static_cast<int>(layers.size()));
-        for (int i = 0; i < n; ++i) {
-            for (auto& s : layers[static_cast<std::size_t>(i)].shapes)
-                s.fill = Color32{255, 255, 255, 255};
-        }
-    }
-};
-
 bool ParseInt(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
@@ -95,7 +83,6 @@ int RenderVerb(const Args& args) {
     auto picture = std::make_shared<const Vector::VectorPicture>(std::move(*loaded.picture));
 
     Log::SetMinimumLevel(LogLevel::Warning);
-    Application app;
     DeviceOptions options;
     options.width = 16;
     options.height = 16;
@@ -106,36 +93,16 @@ int RenderVerb(const Args& args) {
         fmt::print(stderr, "error: no offscreen GL ES 3 device: {}\n", error);
         return 1;
     }
-
     FindAssets();
     if (!Shader::Find("unlit")) {
         fmt::print(stderr, "error: the renderer's shaders are missing from {} (set VELLUMINK_ASSETS)\n",
                    AssetsFolder().string());
         return 1;
     }
-
-    World& world = app.GetWorld();
-    auto& cameraObject = world.CreateObject("Camera");
-    Vec2 centre = picture->canvas.Center();
-    cameraObject.GetTransform().SetPosition({centre.x, centre.y, -30});
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.targetTexture = std::make_shared<RenderTexture>(width, height, 4);
-    camera.backgroundColor = Color::Clear();
-    // Fitted as "xMidYMid meet": the whole canvas shows, centred.
-    float aspect = static_cast<float>(width) / static_cast<float>(height);
-    camera.orthographicSize = 0.5f * std::max(picture->canvas.height, picture->canvas.width / aspect);
-
-    WhiteRegions whiteRegions;
-    auto& renderer = world.CreateObject("Picture").AddComponent<PictureRenderer>();
-    renderer.drawGeneratedOutlines = white;
-    if (white)
-        renderer.AddModifier(whiteRegions);
-    renderer.SetPicture(picture);
-
-    app.Step(1.0 / 60.0);
-    camera.Render();
-    PixelImage image = ReadCameraPixels(camera, PixelFormat::RGBA);
-    UnpremultiplyAlpha(image);
+    PictureSnapshotOptions snapshot;
+    snapshot.whiteRegions = white;
+    snapshot.generatedOutlines = white;
+    PixelImage image = RenderPictureSnapshot(picture, width, height, snapshot);
     if (!WritePng(output, image, &error)) {
         fmt::print(stderr, "error: {}\n", error);
         return 1;

@@ -192,3 +192,39 @@ TEST_F(DrawTest, GpuObjectsSurviveANewDevice) {
 
 }  // namespace
 }  // namespace Vk::Test
+
+namespace Vk::Test {
+namespace {
+
+TEST(RenderDevice, AWindowWithoutADisplayIsRefusedNotOpenedInvisibly) {
+    // The tests run on SDL's offscreen driver, which shows nothing.
+    Engine::LogCapture log;
+    Engine::DeviceOptions o;
+    o.surface = Engine::SurfaceKind::Window;
+    std::string error;
+    EXPECT_EQ(Engine::RenderDevice::Create(o, &error), nullptr);
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace Vk::Test
+
+namespace Vk::Test {
+namespace {
+
+using MissingShaderTest = RenderTest;
+
+TEST_F(MissingShaderTest, IsReportedOnceAndDrawsNothing) {
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Shader::Find("no_such_shader"), nullptr);
+    EXPECT_EQ(Engine::Shader::Find("no_such_shader"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("no_such_shader"));
+    MakeCamera(1);
+    auto& o = MakeSprite({0, 0, 0}, {2, 2}, Engine::Color{1, 0, 0, 1});
+    o.GetComponent<Engine::SpriteRenderer>()->material = std::make_shared<Engine::Material>("no_such_shader");
+    EXPECT_TRUE(Near(Frame().At(32, 32), Engine::Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace Vk::Test
