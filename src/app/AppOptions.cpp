@@ -17,6 +17,17 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            r2.ptr == begin + text.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+bool ParseSafeArea(const std::string& text, float& top, float& bottom) {
+    auto comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const char* begin = text.data();
+    auto r1 = std::from_chars(begin, begin + comma, top);
+    auto r2 = std::from_chars(begin + comma + 1, begin + text.size(), bottom);
+    return r1.ec == std::errc{} && r1.ptr == begin + comma && r2.ec == std::errc{} &&
+           r2.ptr == begin + text.size() && top >= 0 && bottom >= 0 && top <= 16384 && bottom <= 16384;
+}
+
 bool SafeName(const std::string& s) {
     if (s.empty() || s == "." || s == "..")
         return false;
@@ -25,22 +36,6 @@ bool SafeName(const std::string& s) {
         if (u < 32 || u == 127 || c == '/' || c == '\\')
             return false;
     }
-    return true;
-}
-
-bool ParseSafeArea(const std::string& text, float& top, float& bottom) {
-    auto comma = text.find(',');
-    if (comma == std::string::npos)
-        return false;
-    int t = 0, b = 0;
-    const char* begin = text.data();
-    auto r1 = std::from_chars(begin, begin + comma, t);
-    auto r2 = std::from_chars(begin + comma + 1, begin + text.size(), b);
-    if (r1.ec != std::errc{} || r1.ptr != begin + comma || r2.ec != std::errc{} ||
-        r2.ptr != begin + text.size() || t < 0 || b < 0 || t > 4096 || b > 4096)
-        return false;
-    top = static_cast<float>(t);
-    bottom = static_cast<float>(b);
     return true;
 }
 
@@ -53,11 +48,12 @@ std::string FlagList() {
            "  --screenshot FILE    write a PNG of the screen after the first frames, then exit\n"
            "  --fixed-dt           virtual clock: 1/60 s a frame\n"
            "  --data-dir DIR       the persistent data folder\n"
-           "  --scene NAME         start in this scene (development: picture)\n"
+           "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
            "  --content-server URL the content server (default: the shipped setting)\n"
-           "  --script FILE        play recorded input (tap, drag, key, wait, screenshot, quit)\n"
-           "  --safe-area T,B      simulate a cut-out: T pixels at the top, B at the bottom\n"
+           "  --script FILE        play recorded input (tap, hold, drag, pinch, key, wait, screenshot, "
+           "quit)\n"
+           "  --safe-area T,B      simulate a cut-out: T pixels at the top and B at the bottom are unsafe\n"
            "  --help               this list\n";
 }
 
@@ -102,21 +98,22 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty())
                 return fail("--scene needs a scene name");
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty())
+                return fail("--script needs a file name");
+        } else if (a == "--content-server") {
+            if (!value(o.contentServer) || o.contentServer.find("://") == std::string::npos)
+                return fail("--content-server needs an address, for example http://127.0.0.1:8000/");
+        } else if (a == "--safe-area") {
+            std::string v;
+            if (!value(v) || !ParseSafeArea(v, o.safeAreaTop, o.safeAreaBottom))
+                return fail("--safe-area needs T,B in pixels, for example 80,40");
+            o.safeArea = true;
         } else if (a == "--picture") {
             std::string c, n;
             if (!value(o.picture) || !SplitPictureId(o.picture, c, n)) {
                 return fail("--picture needs ID/NAME, for example 0/1_color");
             }
-        } else if (a == "--content-server") {
-            if (!value(o.contentServer) || o.contentServer.find("://") == std::string::npos)
-                return fail("--content-server needs an address, for example http://127.0.0.1:8000/");
-        } else if (a == "--script") {
-            if (!value(o.script) || o.script.empty())
-                return fail("--script needs a file name");
-        } else if (a == "--safe-area") {
-            std::string v;
-            if (!value(v) || !ParseSafeArea(v, o.safeTop, o.safeBottom))
-                return fail("--safe-area needs T,B in pixels, for example 80,40");
         } else {
             return fail("unknown flag '" + a + "'");
         }

@@ -15,12 +15,13 @@ struct AppOptions {
     bool fixedDt = false;    // a virtual clock of 1/60 s a frame
     std::string dataDir;
     std::string scene;
-    std::string picture;  // "ID/NAME"
+    std::string picture;    // "ID/NAME"
+    std::string script;     // recorded input to play (--script FILE)
+    bool safeArea = false;  // a simulated cut-out (--safe-area T,B), screen pixels
+    float safeAreaTop = 0;
+    float safeAreaBottom = 0;
+    std::string contentServer;  // the content server's address, e.g. http://127.0.0.1:8000/
     bool help = false;
-    // The app shell's flags.
-    std::string contentServer;          // the content server's address, e.g. http://127.0.0.1:8000/
-    std::string script;                 // recorded input to play
-    float safeTop = 0, safeBottom = 0;  // a simulated cut-out, pixels
 };
 
 struct ParseResult {

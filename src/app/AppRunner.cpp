@@ -7,9 +7,12 @@
 #include "engine/render/Display.h"
 #include "engine/render/Readback.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/WidgetGallery.h"
+#include "src/app/AppInput.h"
 #include "src/app/DevelopmentScenes.h"
 #include "src/app/ShellRuntime.h"
 #include "src/app/ShellScenes.h"
+#include "src/coloring/ColoringScene.h"
 
 namespace Vellumink::App {
 
@@ -32,23 +35,34 @@ int RunApp(const AppOptions& options) {
     // The shell's back-key handler owns Escape; development scenes still close on it.
     display->SetQuitOnEscape(!options.headless && !options.scene.empty());
 
-    World& world = app.GetWorld();
-    ShellRuntime shell(app, *display, options);  // input, UI drawing, content, the start scene
-    if (!shell.Ok()) {
-        std::fprintf(stderr, "vellumink: %s\n", shell.Error().c_str());
+    std::string scriptError;
+    auto input = AppInput::Create(app, *display, options, scriptError);  // input, --script, UI drawing
+    if (!input) {
+        std::fprintf(stderr, "vellumink: %s\n", scriptError.c_str());
         return 2;
     }
+
+    World& world = app.GetWorld();
+    ShellRuntime shell(app, options);  // the content store and the shell's scenes
     RegisterDevelopmentScenes(world, options.picture);
+    RegisterWidgetGallery(world);
+    Coloring::RegisterColoringScene(world);
+    if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
+        !Coloring::SelectPicture(options.picture)) {
+        std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
+        return 2;
+    }
     std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s)\n", first.c_str(), PictureSceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s)\n", first.c_str(),
+                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
         return 2;
     }
     world.LoadSceneNow(first);
 
     int exitCode = 0;
+    int frames = 0;  // outlives the frame loop that reads it
     if (!options.screenshot.empty()) {
-        int frames = 0;
         display->onBeforePresent.Add([&] {
             if (++frames != ScreenshotFrame)
                 return;
@@ -59,12 +73,12 @@ int RunApp(const AppOptions& options) {
             }
             app.Quit();
         });
-    } else if (options.headless && !shell.HasScript()) {
+    } else if (options.headless && !input->HasScript()) {
         app.Step(1.0 / 60.0);
         return 0;
     }
     app.Run(options.fixedDt || options.headless ? Application::Clock::Fixed : Application::Clock::Real);
-    return shell.ScreenshotFailures() > 0 ? 1 : exitCode;
+    return input->Failed() ? 1 : exitCode;
 }
 
 }  // namespace Vellumink::App

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "src/coloring/ByNumbersProgressFile.h"
-#include "src/coloring/PictureLayers.h"
+#include "src/coloring/SvgUtils.h"
 
 namespace Vellumink::Coloring {
 
@@ -20,8 +20,8 @@ bool SameRgb(Engine::Color32 a, Engine::Color32 b) {
 ByNumbersData::ByNumbersData(const std::vector<Engine::Vector::Layer>& layers, const ColorsInfo& info,
                              int apiVersion, std::optional<ByNumbersPreservationData> loadedData,
                              float sliderValue) {
-    _activeLayersCount = PictureLayers::ActiveLayersCount(layers);
-    _svgColors = PictureLayers::SourceColors(layers);
+    _activeLayersCount = SvgUtils::GetActiveLayersCount(layers);
+    _svgColors = SvgUtils::GetColors32(layers);
 
     if (!loadedData) {
         _preservationData = ByNumbersPreservationData(apiVersion, _activeLayersCount);
@@ -80,8 +80,8 @@ void ByNumbersData::InitSameColorLayersIds() {
 void ByNumbersData::InitProgress(const std::vector<Engine::Vector::Layer>& layers, float sliderValue) {
     _layersWeights.assign(static_cast<std::size_t>(_activeLayersCount), 0.0f);
     for (int l = 0; l < _activeLayersCount; ++l) {
-        _layersWeights[static_cast<std::size_t>(l)] =
-            PictureLayers::LayerWeight(layers[static_cast<std::size_t>(l)]);
+        _layersWeights[static_cast<std::size_t>(l)] = SvgUtils::GetLayerWeight(
+            layers[static_cast<std::size_t>(l)].name, layers[static_cast<std::size_t>(l)].shapes);
     }
     _progress = ColoringProgress(*this, _preservationData.layersState, _layersWeights, sliderValue);
 }

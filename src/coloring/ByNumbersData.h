@@ -33,6 +33,7 @@ public:
     float overallProgress() const { return _progress.GetImageProgress(); }
     const ByNumbersPreservationData& PreservationData() const { return _preservationData; }
     ColoringProgress& Progress() { return _progress; }
+    const ColoringProgress& Progress() const { return _progress; }
 
     std::vector<Engine::Color32> GetUniqueColors() const { return _uniqueColors; }
     int GetUniqueColorsCount() const { return static_cast<int>(_uniqueColors.size()); }

@@ -125,7 +125,7 @@ TEST(ShellStartup, APictureOpensBehindTheCoverAndEscapeReturnsToARebuiltMenu) {
     ASSERT_NE(GameSessionData::Item, nullptr);
     EXPECT_NE(Core::GameManager::Instance(), nullptr);  // the controller survives
 
-    run.PressKey(Engine::Key::Escape);
+    run.PressKey(Engine::KeyCode::Escape);
     EXPECT_TRUE(Cover(run.world)->IsShown());
     ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
     EXPECT_EQ(run.world.GetScene("ColoringScene"), nullptr);
@@ -140,7 +140,7 @@ TEST(ShellStartup, EscapeInTheMenuWithNothingOpenQuitsTheApp) {
     run.Launch();
     ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
     EXPECT_FALSE(run.app.QuitRequested());
-    run.PressKey(Engine::Key::Escape);
+    run.PressKey(Engine::KeyCode::Escape);
     EXPECT_TRUE(run.app.QuitRequested());
 }
 

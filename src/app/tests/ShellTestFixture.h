@@ -77,7 +77,7 @@ struct ShellRun {
         auto* m = Menu();
         return m && m->IsBuilt();
     }
-    void PressKey(Engine::Key key) {
+    void PressKey(Engine::KeyCode key) {
         input.Queue(Engine::InputEvent::KeyChange(key, true));
         Step();
         input.Queue(Engine::InputEvent::KeyChange(key, false));

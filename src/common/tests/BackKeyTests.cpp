@@ -49,9 +49,9 @@ struct BackKey : UiScene, ::testing::Test {
         return c;
     }
     void PressBack() {
-        input.Queue(Engine::InputEvent::KeyChange(Engine::Key::Escape, true));
+        input.Queue(Engine::InputEvent::KeyChange(Engine::KeyCode::Escape, true));
         Step();
-        input.Queue(Engine::InputEvent::KeyChange(Engine::Key::Escape, false));
+        input.Queue(Engine::InputEvent::KeyChange(Engine::KeyCode::Escape, false));
         Step();
     }
 };

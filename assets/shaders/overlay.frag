@@ -1,0 +1,44 @@
+#version 300 es
+// An uncoloured region: its tint with a soft tileable pattern (the pattern's alpha channel),
+// the selected colour's regions glowing toward the highlight colour, and the dissolve: a
+// circle around the tap point that grows with "_DissolveAmount" and has removed the whole
+// region at the end value 0.6 + 0.4 * min(1, 2 * max(|u - 0.5|, |v - 0.5|)). With
+// "_ReverseStep" 1 the overlay instead grows back out of the circle as the amount falls.
+precision highp float;
+uniform sampler2D _PatternTex;
+uniform float _PatternTiling;   // pattern tiles per world unit
+uniform vec4 _HighlightColor;   // the glow of the selected colour's regions
+uniform float _DissolveSoftness;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vDissolve;
+in vec3 vTapScale;
+out vec4 fragColor;
+
+void main() {
+    vec2 tap = vTapScale.xy;
+    float endValue = 0.6 + 0.4 * min(1.0, 2.0 * max(abs(tap.x - 0.5), abs(tap.y - 0.5)));
+    // The farthest point of the unit square from the tap: the circle reaches it at the end.
+    vec2 far = max(abs(tap - vec2(0.0)), abs(tap - vec2(1.0)));
+    float reach = length(far) + _DissolveSoftness;
+    float t = clamp(vDissolve.x / endValue, 0.0, 1.0);
+    float d = distance(vUv, tap);
+    float keep;
+    if (vDissolve.y > 0.5) {
+        float r = (1.0 - t) * reach;
+        keep = 1.0 - smoothstep(r - _DissolveSoftness, r, d);
+    } else {
+        float r = t * reach;
+        keep = smoothstep(r - _DissolveSoftness, r, d);
+    }
+    if (t >= 1.0 && vDissolve.y < 0.5) keep = 0.0;
+    if (keep <= 0.001) discard;
+
+    vec2 patternUv = vUv * vTapScale.z * _PatternTiling;
+    float pattern = texture(_PatternTex, patternUv).a * vDissolve.w;
+    float h = clamp(vDissolve.z, 0.0, 1.0);
+    vec3 base = mix(vColor.rgb, _HighlightColor.rgb, h);
+    // The pattern darkens softly, a little more on highlighted regions.
+    vec3 rgb = base * (1.0 - pattern * mix(0.10, 0.22, h));
+    fragColor = vec4(rgb, vColor.a * keep);
+}

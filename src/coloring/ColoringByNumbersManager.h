@@ -1,0 +1,90 @@
+#pragma once
+// ColoringByNumbersManager: the by-numbers mode. It loads the picture's numbers data, builds
+// the model with the saved progress, sets up the overlays, labels, palette strip and
+// long-tap painting, and turns taps into fills: only an uncoloured region of the selected
+// colour can be hit; it is coloured with a dissolve and a splash, its label goes, progress
+// advances, a finished colour hands over to the next one through the palette strip, and the
+// last colour finishes the picture.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "src/coloring/ByNumbersData.h"
+#include "src/coloring/ColoringManager.h"
+#include "src/coloring/NumbersData.h"
+#include "src/events/ColoringEvents.h"
+
+namespace Vellumink::Coloring {
+
+class ByNumbersUiManager;
+class ByNumbersFrontMeshesManager;
+class NumbersManager;
+class LongTapManager;
+class CustomFocusTool;
+
+enum class ByNumbersTools { FloodFill = 0, Bomb = 1 };
+
+class ColoringByNumbersManager : public ColoringManager {
+public:
+    static constexpr int CurrentApiLevel = 2;
+    static constexpr float FinishDelay = 0.5f;
+
+    Engine::Ref<ByNumbersUiManager> uiManager;
+    Engine::Ref<ByNumbersFrontMeshesManager> frontMeshesManager;
+    Engine::Ref<NumbersManager> numbersManager;
+    Engine::Ref<LongTapManager> longTap;
+    Engine::Ref<CustomFocusTool> focusCamera;
+    Events::UpdateZoomEvent zoomEvent;
+    Engine::Event<> onStartColoringEvent;
+    Engine::Event<> onFinishColoringEvent;
+
+    std::optional<NumbersData> numbersData;  // "NumbersData"
+    std::unique_ptr<ByNumbersData> Data;
+
+    // Reads key + ".txt" as numbers data; false (logged) when it cannot be read.
+    bool LoadNumbersText(const std::string& text, const std::string& origin);
+
+    virtual void Init();
+    virtual std::optional<ByNumbersPreservationData> LoadPrevData();
+    virtual void OnPaletteButtonCLick(int id);
+    virtual void SetInitValues();
+    virtual void OnLongTap(Engine::Vec2 screenPosition);
+    virtual void OnLongTapProgress(float progress);
+    virtual void DoFloodfill(Engine::Vec2 worldPos, float offset);
+
+    void OnTap(Engine::Vec2 worldPos, float offset) override;
+    void Refresh() override;
+    void ClearPreviousColoring() override;
+    void SaveCurrentProgress() override;
+    void ReproduceColoring(std::function<void()> onCompleteAction) override;
+    void StopReproduceColoring() override;
+    void SetModeState(bool state) override;
+
+    void DoSearch();
+    void HighlightLayers();
+    void OnCompleteButtonClick();
+    Engine::Task<> CompleteCo();
+    void AddLongTapListeners();
+    void RemoveLongTapListeners();
+
+    ByNumbersTools CurrentTool() const { return _currentByNumbersTool; }
+    bool IsFinishing() const { return _finishing; }
+
+protected:
+    void FinishLevel() override;
+    Engine::Task<> FinishCo();
+    void InitColoringData(std::optional<ByNumbersPreservationData> loaded);
+    // Selects the next unfinished colour after `finished`; false when none is left.
+    bool ClickOnNextColor(int finished);
+
+private:
+    std::function<void()> _onReproduceColoringComplete;
+    ByNumbersTools _currentByNumbersTool = ByNumbersTools::FloodFill;
+    bool _finishing = false;
+    bool _longTapListening = false;
+};
+
+}  // namespace Vellumink::Coloring

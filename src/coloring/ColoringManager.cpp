@@ -1,0 +1,47 @@
+#include "src/coloring/ColoringManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "src/coloring/GeneralColoringManager.h"
+
+namespace Vellumink::Coloring {
+
+void ColoringManager::SetManager(GeneralColoringManager* manager) {
+    Manager = manager;
+}
+
+void ColoringManager::UpdateContainers(bool state) {
+    for (auto& o : objectContainers) {
+        if (o)
+            o->SetActive(state);
+    }
+}
+
+void ColoringManager::SetModeState(bool state) {
+    UpdateContainers(state);
+    if (state && Manager)
+        Manager->SetCurrentManager(this);
+}
+
+void ColoringManager::FinishLevel() {
+    if (Manager)
+        Manager->FinishLevel();
+    SaveCurrentProgress();
+}
+
+std::string ColoringManager::testAssetName() const {
+    return Manager ? Manager->TestAssetName() : std::string();
+}
+CustomTouchCamera* ColoringManager::touchCamera() const {
+    return Manager ? Manager->GetCustomTouchCamera() : nullptr;
+}
+SplashesPool* ColoringManager::splashes() const {
+    return Manager ? Manager->GetSplashesPool() : nullptr;
+}
+const Engine::Vector::VectorPicture* ColoringManager::svgAsset() const {
+    return Manager ? Manager->Picture() : nullptr;
+}
+SVGLayersColorsModifier* ColoringManager::colorsModifier() const {
+    return Manager ? Manager->ColorsModifier() : nullptr;
+}
+
+}  // namespace Vellumink::Coloring

@@ -1,0 +1,56 @@
+#pragma once
+// The coloring scene, built in code: the camera at z −30 with the touch controller and the
+// focus tool; the picture renderer with its colour modifier and the controller; under the
+// picture the overlays, the line art on top of them, the labels and the splash pool; the
+// long-tap ring; and the UI canvas with the palette strip along the bottom.
+
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace Engine {
+class Camera;
+class PictureRenderer;
+}  // namespace Engine
+
+namespace Vellumink::Coloring {
+
+class ByNumbersFrontMeshesManager;
+class ByNumbersUiManager;
+class ColoringByNumbersManager;
+class CustomTouchCamera;
+class GeneralColoringManager;
+class GeneralUiManager;
+class LongTapManager;
+class NumbersManager;
+class NumbersScroll;
+class SplashesPool;
+
+constexpr const char* ColoringSceneName = "ColoringScene";
+
+struct ColoringSceneObjects {
+    GeneralColoringManager* controller = nullptr;
+    ColoringByNumbersManager* byNumbers = nullptr;
+    Engine::Camera* camera = nullptr;
+    CustomTouchCamera* touchCamera = nullptr;
+    Engine::PictureRenderer* picture = nullptr;
+    Engine::PictureRenderer* lineArt = nullptr;
+    ByNumbersFrontMeshesManager* overlays = nullptr;
+    NumbersManager* numbers = nullptr;
+    SplashesPool* splashes = nullptr;
+    LongTapManager* longTap = nullptr;
+    GeneralUiManager* ui = nullptr;
+    ByNumbersUiManager* byNumbersUi = nullptr;
+    NumbersScroll* palette = nullptr;
+};
+
+// Builds the scene into the world's active scene (inside a build scope).
+ColoringSceneObjects BuildColoringScene(Engine::World& world);
+// Registers "ColoringScene"; a content store over the shipped content is made when the
+// application has none.
+void RegisterColoringScene(Engine::World& world);
+// Puts "ID/NAME" in the session state as the picture to open; false when it is not of that
+// form.
+bool SelectPicture(const std::string& pictureId);
+
+}  // namespace Vellumink::Coloring

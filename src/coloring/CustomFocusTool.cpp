@@ -1,0 +1,28 @@
+#include "src/coloring/CustomFocusTool.h"
+
+#include "src/coloring/CustomTouchCamera.h"
+#include "src/coloring/TouchCameraMath.h"
+
+namespace Vellumink::Coloring {
+
+void CustomFocusTool::FocusOnPosition(Engine::Vec3 p) {
+    auto* cam = _touchCamera.Get();
+    if (!cam)
+        return;
+    touchCamera = cam;
+    float aspect = cam->camera ? cam->camera->Aspect() : 1.0f;
+    float z = TouchCameraMath::FocusZoom(cam->boundaryMin, aspect, cam->camZoomMin);
+    Engine::Vec3 target{p.x, p.y - cam->GetOffsetByOrthoSize(z), p.z};
+    target.z = CustomTouchCamera::CameraZ;
+    FocusCameraOnTarget(target, 0, isTablet ? 2 * z : z);
+}
+
+void CustomFocusTool::UpdateTransform() {
+    FocusCamera::UpdateTransform();
+    if (auto* cam = _touchCamera.Get()) {
+        cam->UpdateNumbersZoom();
+        cam->ShowZoomButton();
+    }
+}
+
+}  // namespace Vellumink::Coloring

@@ -1,0 +1,282 @@
+#include "src/coloring/GeneralColoringManager.h"
+
+#include "engine/content/ContentStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/PictureRenderer.h"
+#include "engine/vector/PictureAsset.h"
+#include "src/coloring/ColoringByNumbersManager.h"
+#include "src/coloring/CustomTouchCamera.h"
+#include "src/coloring/SVGLayersColorsModifier.h"
+#include "src/coloring/ui/GeneralUiManager.h"
+#include "src/struct/Categories.h"
+#include "src/struct/GameSessionData.h"
+#include "src/struct/Items.h"
+
+namespace Vellumink::Coloring {
+
+using Struct::GameSessionData;
+
+bool GeneralColoringManager::IsByNumbersMode() const {
+    return dynamic_cast<ColoringByNumbersManager*>(_currentManager.Get()) != nullptr;
+}
+
+void GeneralColoringManager::Awake() {
+    _svgRenderer = GetComponent<Engine::PictureRenderer>();
+    _colorsModifier = GetComponent<SVGLayersColorsModifier>();
+    if (auto* byNumbers = coloringByNumbers.Get()) {
+        byNumbers->SetManager(this);
+        _currentManager = byNumbers;
+    } else {
+        Engine::Log::Warning("Coloring by Numbers manager missing, _currentManager is null");
+    }
+    if (auto* free = coloringFreeMode.Get())
+        free->SetManager(this);
+    if (auto* c = _colorsModifier.Get(); c && _svgRenderer)
+        _svgRenderer->AddModifier(*c);
+    if (auto* c = _colorsModifier.Get())
+        c->SetEnabled(false);
+}
+
+void GeneralColoringManager::ResolvePicture() {
+    if (!GameSessionData::Item) {
+        GameSessionData::CollectionId = testCollectionId;
+        GameSessionData::CollectionName = "Test";
+        std::shared_ptr<Struct::Item> item;
+        if (auto items = Struct::Items::Current())
+            item = items->FindItem(testCollectionId, testAssetName);
+        if (!item) {
+            item = std::make_shared<Struct::Item>(testAssetName);
+            item->categoryId = testCollectionId;
+        }
+        GameSessionData::Item = item;
+    }
+    _collectionId = GameSessionData::CollectionId;
+    _collectionName = GameSessionData::CollectionName;
+    _itemName = GameSessionData::Item->itemName;
+}
+
+void GeneralColoringManager::Start() {
+    ResolvePicture();
+    if (auto* ui = uiManager.Get())
+        ui->SetInitValues();
+    StartCoroutine(StartColoring());
+    SubscribeColoringButtons();
+}
+
+void GeneralColoringManager::SubscribeColoringButtons() {
+    auto* camera = touchCamera.Get();
+    if (!camera)
+        return;
+    if (auto* ui = uiManager.Get()) {
+        Engine::Ref<GeneralUiManager> uiRef = ui;
+        camera->SubscribeZoomButton([uiRef](bool active) {
+            if (uiRef)
+                uiRef->SetZoomButtonActive(active);
+        });
+        Engine::Ref<CustomTouchCamera> camRef = camera;
+        ui->SubscribeZoomOutButton([camRef] {
+            if (camRef)
+                camRef->DoZoomOut(nullptr);
+        });
+    }
+    camera->onTap.Add([this](Engine::Vec2 p, float offset) { OnTap(p, offset); }, this);
+}
+
+Engine::Task<> GeneralColoringManager::StartColoring() {
+    _loaded = false;
+    if (auto items = Struct::Items::Current()) {
+        itemWasFinishedEarlier = items->HasFinishedItem(_collectionId, _itemName, GameSessionData::Type());
+    }
+    bool ok = co_await LoadPicture();
+    if (!ok)
+        co_return;
+    Init();
+    if (auto* byNumbers = coloringByNumbers.Get())
+        byNumbers->Init();
+    _loaded = true;
+}
+
+Engine::Task<bool> GeneralColoringManager::LoadPicture() {
+    auto* store = Engine::ContentStore::Current();
+    if (!store) {
+        Engine::Log::Error("Load picture - no content store");
+        co_return false;
+    }
+    store->RegisterLoader<Engine::Vector::VectorPicture>(
+        [](std::span<const std::uint8_t> bytes, const std::string& key) {
+            auto r = Engine::Vector::ReadPictureAsset(bytes, key);
+            Engine::ContentLoadResult<Engine::Vector::VectorPicture> out;
+            if (r.Ok()) {
+                out.value = std::make_shared<const Engine::Vector::VectorPicture>(std::move(*r.picture));
+            } else {
+                out.error = r.error;
+            }
+            return out;
+        });
+    std::string key = std::to_string(_collectionId) + "/" + _itemName;
+    auto picture = store->Load<Engine::Vector::VectorPicture>(key + ".asset");
+    if (auto* byNumbers = coloringByNumbers.Get()) {
+        _numbersHandle = store->Load<std::string>(key + ".txt");
+        co_await _numbersHandle;
+        if (!_numbersHandle.Succeeded()) {
+            Engine::Log::Error("Load numbers - {}: {}", key + ".txt", _numbersHandle.Error());
+            co_return false;
+        }
+        if (!byNumbers->LoadNumbersText(*_numbersHandle.Get(), key + ".txt"))
+            co_return false;
+    }
+    co_await picture;
+    if (!picture.Succeeded()) {
+        Engine::Log::Error("Load picture - {}: {}", key + ".asset", picture.Error());
+        co_return false;
+    }
+    _svgAssetHandle = picture;
+    _picture = picture.Shared();
+    // The canvas centre on the world origin, where the camera's limits are centred.
+    GetTransform().SetPosition({-_picture->canvas.Center().x, -_picture->canvas.Center().y, 0});
+    if (auto* renderer = _svgRenderer.Get())
+        renderer->SetPicture(_picture);
+    if (!onPictureLoaded.Empty()) {
+        auto lines = std::make_shared<Engine::Vector::VectorPicture>();
+        lines->canvas = _picture->canvas;
+        int n = _picture->ColorableLayerCount();
+        for (std::size_t i = static_cast<std::size_t>(n); i < _picture->layers.size(); ++i) {
+            lines->layers.push_back(_picture->layers[i]);
+        }
+        onPictureLoaded.Invoke(lines);
+    }
+    if (auto* c = _colorsModifier.Get())
+        c->SetEnabled(true);
+    co_return true;
+}
+
+void GeneralColoringManager::Init() {
+    float w = _picture->canvas.width, h = _picture->canvas.height;
+    if (auto* c = _colorsModifier.Get())
+        c->InitColors(_picture->layers);
+    if (auto* ui = uiManager.Get())
+        ui->ShowUi();
+    if (auto* camera = touchCamera.Get()) {
+        camera->KillAnimations();
+        camera->Init(uiManager.Get(), {w, h});
+    }
+}
+
+Engine::Vec2 GeneralColoringManager::WorldToPicture(Engine::Vec2 world) const {
+    Engine::Vec3 p = GetTransform().InverseTransformPoint({world.x, world.y, 0});
+    return {p.x, p.y};
+}
+
+void GeneralColoringManager::OnTap(Engine::Vec2 worldPos, float offset) {
+    if (auto* m = _currentManager.Get())
+        m->OnTap(worldPos, offset);
+}
+
+void GeneralColoringManager::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveCurrentData();
+}
+
+void GeneralColoringManager::SaveCurrentData() {
+    if (auto* m = _currentManager.Get())
+        m->SaveCurrentProgress();
+}
+
+void GeneralColoringManager::SwitchModes(bool needSaveProgress) {
+    auto* byNumbers = coloringByNumbers.Get();
+    auto* free = coloringFreeMode.Get();
+    if (!byNumbers || !free)
+        return;
+    if (needSaveProgress)
+        SaveCurrentData();
+    bool wasByNumbers = IsByNumbersMode();
+    byNumbers->SetModeState(!wasByNumbers);
+    free->SetModeState(wasByNumbers);
+}
+
+void GeneralColoringManager::FinishLevel() {
+    SaveCurrentData();
+    if (auto* ui = uiManager.Get()) {
+        ui->SetZoomButtonActive(false);
+        ui->HideUi();
+    }
+    if (auto* camera = touchCamera.Get())
+        camera->SetEnabled(false);
+    onFinishLevel.Invoke();
+}
+
+void GeneralColoringManager::ReproduceColoring() {
+    isReproduceColoring = true;
+    if (auto* m = _currentManager.Get())
+        m->ReproduceColoring([this] { isReproduceColoring = false; });
+}
+
+void GeneralColoringManager::StopReproduceColoring() {
+    isReproduceColoring = false;
+    if (auto* m = _currentManager.Get())
+        m->StopReproduceColoring();
+}
+
+void GeneralColoringManager::ClearPrevData() {
+    _svgAssetHandle.Release();
+    _numbersHandle.Release();
+    if (auto* byNumbers = coloringByNumbers.Get()) {
+        byNumbers->ClearPreviousColoring();
+        byNumbers->Data.reset();
+    }
+    if (auto* free = coloringFreeMode.Get())
+        free->ClearPreviousColoring();
+    if (auto* renderer = _svgRenderer.Get())
+        renderer->SetPicture(nullptr);
+    _picture.reset();
+    if (auto* c = _colorsModifier.Get())
+        c->SetEnabled(false);
+    _loaded = false;
+}
+
+void GeneralColoringManager::StartNewPicture() {
+    StartCoroutine(RestartWithNewPictureCo());
+}
+
+Engine::Task<> GeneralColoringManager::RestartWithNewPictureCo() {
+    co_await Engine::NextFrame{};
+    if (auto* byNumbers = coloringByNumbers.Get()) {
+        _currentManager = byNumbers;
+        byNumbers->UpdateContainers(true);
+    }
+    if (auto* free = coloringFreeMode.Get())
+        free->UpdateContainers(false);
+    ResolvePicture();
+    StartCoroutine(StartColoring());
+    if (auto* camera = touchCamera.Get())
+        camera->RefreshCamera();
+}
+
+void GeneralColoringManager::CompleteGame() {
+    if (auto* byNumbers = dynamic_cast<ColoringByNumbersManager*>(_currentManager.Get())) {
+        byNumbers->OnCompleteButtonClick();
+    }
+}
+
+void GeneralColoringManager::OnProgressSaved(int percentage) {
+    if (auto items = Struct::Items::Current()) {
+        items->SetByNumbersModeProgressOnItem(_collectionId, _itemName, percentage, GameSessionData::Type());
+        if (percentage == 100)
+            items->SetItemWasFinished(_collectionId, _itemName, GameSessionData::Type());
+    }
+    onProgressSaved.Invoke(percentage);
+}
+
+void GeneralColoringManager::OnProgressReset() {
+    if (auto items = Struct::Items::Current())
+        items->RefreshColoredItem(_collectionId, _itemName);
+}
+
+void GeneralColoringManager::OnRefresh() {
+    if (auto* ui = uiManager.Get())
+        ui->ShowUi();
+}
+
+}  // namespace Vellumink::Coloring

@@ -1,0 +1,110 @@
+#pragma once
+// GeneralColoringManager: the coloring scene's controller. It starts the scene for the
+// picture in the session state, loads the vector picture and its numbers data from the
+// content store (both in flight at once), initialises the collaborators in a fixed order,
+// forwards taps to the current mode, switches modes, saves when asked and when the app
+// pauses, runs the finish sequence and the replay, and restarts in place with another
+// picture. Every collaborator is optional: a call on one the scene did not give is skipped.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/content/ContentHandle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "engine/vector/VectorPicture.h"
+
+namespace Engine {
+class PictureRenderer;
+}
+
+namespace Vellumink::Coloring {
+
+class ColoringManager;
+class ColoringByNumbersManager;
+class CustomTouchCamera;
+class GeneralUiManager;
+class SplashesPool;
+class SVGLayersColorsModifier;
+
+class GeneralColoringManager : public Engine::Component {
+public:
+    int testCollectionId = 0;
+    std::string testAssetName = "1_color";
+    Engine::Ref<ColoringByNumbersManager> coloringByNumbers;
+    Engine::Ref<ColoringManager> coloringFreeMode;
+    Engine::Ref<CustomTouchCamera> touchCamera;
+    Engine::Ref<SplashesPool> splashes;
+    Engine::Ref<GeneralUiManager> uiManager;
+    bool itemWasFinishedEarlier = false;
+    bool usingMandalaFinishScreenManager = false;
+    bool isReproduceColoring = false;
+
+    // Raised with the percentage after every save of the current mode's progress.
+    Engine::Event<int> onProgressSaved;
+    // Raised when the finish sequence starts.
+    Engine::Event<> onFinishLevel;
+    // Raised with the line art of a loaded picture (its layers from the first line-art one).
+    Engine::Event<std::shared_ptr<const Engine::Vector::VectorPicture>> onPictureLoaded;
+
+    // World point → picture point (the picture is centred on the world origin).
+    Engine::Vec2 WorldToPicture(Engine::Vec2 world) const;
+
+    const std::string& TestAssetName() const { return testAssetName; }
+    CustomTouchCamera* GetCustomTouchCamera() const { return touchCamera.Get(); }
+    SplashesPool* GetSplashesPool() const { return splashes.Get(); }
+    Engine::PictureRenderer* SvgRenderer() const { return _svgRenderer.Get(); }
+    SVGLayersColorsModifier* ColorsModifier() const { return _colorsModifier.Get(); }
+    const Engine::Vector::VectorPicture* Picture() const { return _picture.get(); }
+    ColoringManager* CurrentManager() const { return _currentManager.Get(); }
+    bool IsByNumbersMode() const;
+    bool IsLoaded() const { return _loaded; }
+
+    // The picture being coloured (from the session state, or the test picture).
+    int CollectionId() const { return _collectionId; }
+    const std::string& CollectionName() const { return _collectionName; }
+    const std::string& ItemName() const { return _itemName; }
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+    void OnTap(Engine::Vec2 worldPos, float offset);
+    void SaveCurrentData();
+    void SwitchModes(bool needSaveProgress);
+    void FinishLevel();
+    void ReproduceColoring();
+    void StopReproduceColoring();
+    void ClearPrevData();
+    void StartNewPicture();
+    void CompleteGame();
+    void SetCurrentManager(ColoringManager* manager) { _currentManager = manager; }
+
+    // For the mode managers: the saved data's bookkeeping of a save and of a restart.
+    void OnProgressSaved(int percentage);
+    void OnProgressReset();
+    void OnRefresh();
+
+private:
+    void ResolvePicture();
+    Engine::Task<> StartColoring();
+    Engine::Task<bool> LoadPicture();
+    void Init();
+    void SubscribeColoringButtons();
+    Engine::Task<> RestartWithNewPictureCo();
+
+    Engine::Ref<Engine::PictureRenderer> _svgRenderer;
+    Engine::Ref<SVGLayersColorsModifier> _colorsModifier;
+    Engine::Ref<ColoringManager> _currentManager;
+    Engine::ContentHandle<Engine::Vector::VectorPicture> _svgAssetHandle;
+    Engine::ContentHandle<std::string> _numbersHandle;
+    std::shared_ptr<const Engine::Vector::VectorPicture> _picture;
+    int _collectionId = 0;
+    std::string _collectionName;
+    std::string _itemName;
+    bool _loaded = false;
+};
+
+}  // namespace Vellumink::Coloring
