@@ -11,6 +11,10 @@
 //   auto size = co_await store.GetDownloadSize("Previews/3/owl.png");
 //   auto download = store.Download("Previews/3/owl.png");  download.Progress();
 //
+// On the server, under serverUrl: "catalog.json", "catalog.hash" (RemoteCatalog.h) and each
+// key's file ("vellumink-assets catalog FOLDER" writes the two). In the data folder:
+// "content-catalog.json" and ".hash" (the catalogue in use) and "content-cache/<key>".
+//
 // Needs engine/core, engine/storage, engine/net (a WebClient for anything remote), nlohmann-json.
 
 #include "engine/content/ContentDownload.h"

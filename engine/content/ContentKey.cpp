@@ -35,6 +35,15 @@ std::string CheckContentKey(std::string_view key) {
     return {};
 }
 
+std::string PrintableKey(std::string_view key) {
+    std::string out(key);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    return out;
+}
+
 std::string EncodeKeyForUrl(std::string_view key) {
     std::string out;
     for (unsigned char c : key) {

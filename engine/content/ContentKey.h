@@ -11,6 +11,9 @@ namespace Engine {
 // part, an empty part, a backslash, a colon, or a control character.
 std::string CheckContentKey(std::string_view key);
 
+// The key as it may appear in a log line: control characters shown as '?'.
+std::string PrintableKey(std::string_view key);
+
 // The key with every byte outside [A-Za-z0-9-._~/] percent-encoded, for an address.
 std::string EncodeKeyForUrl(std::string_view key);
 

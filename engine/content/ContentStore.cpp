@@ -137,6 +137,33 @@ public:
         return std::nullopt;
     }
 
+    // Removes cached files the catalogue no longer lists, or lists with another size, and
+    // temporary files a crash left behind; downloads under way keep theirs.
+    void PruneCache() {
+        if (settings.dataFolder.empty() || !catalog)
+            return;
+        fs::path root = settings.dataFolder / CacheFolder;
+        std::error_code ec;
+        std::vector<fs::path> stale;
+        for (auto it = fs::recursive_directory_iterator(root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec))
+                continue;
+            std::string key = fs::relative(it->path(), root, ec).generic_string();
+            if (ec || inflight.contains(key))
+                continue;
+            const RemoteEntry* entry = catalog->Find(key);
+            if (!entry || it->file_size(ec) != entry->size)
+                stale.push_back(it->path());
+        }
+        for (const auto& path : stale) {
+            fs::remove(path, ec);
+            cacheStamps.erase(fs::relative(path, root, ec).generic_string());
+        }
+        if (!stale.empty())
+            Log::Info("Content: {} cached files the catalogue no longer lists were removed", stale.size());
+    }
+
     // ---- Remote catalogue
 
     void LoadStoredCatalog() {
@@ -208,7 +235,7 @@ public:
         auto fail = [&](std::string why) {
             auto s = std::make_shared<ContentDownload::State>();
             s->key = key;
-            Log::Error("Content: cannot download \"{}\": {}", key, why);
+            Log::Error("Content: cannot download \"{}\": {}", PrintableKey(key), why);
             s->operation.Fail(std::move(why));
             return s;
         };
@@ -281,7 +308,7 @@ public:
 
     void Load(const std::string& key, std::type_index type, Done done) {
         auto fail = [&](const std::string& why) {
-            Log::Error("Content: cannot load \"{}\": {}", key, why);
+            Log::Error("Content: cannot load \"{}\": {}", PrintableKey(key), why);
             done(nullptr, why, {});
         };
         if (auto why = CheckContentKey(key); !why.empty())
@@ -336,7 +363,7 @@ public:
         auto r = loaders.at(type)(AsBytes(bytes), key);
         if (!r.value) {
             std::string why = r.error.empty() ? "the loader gave nothing" : r.error;
-            Log::Error("Content: cannot load \"{}\": {}", key, why);
+            Log::Error("Content: cannot load \"{}\": {}", PrintableKey(key), why);
             return done(nullptr, why, {});
         }
         loaded[id] = {r.value, 1};
@@ -438,7 +465,7 @@ void ContentStore::LoadErased(
 AsyncOperation<std::int64_t> ContentStore::GetDownloadSize(const std::string& key) {
     AsyncOperation<std::int64_t> op;
     auto fail = [&](std::string why) {
-        Log::Error("Content: no download size for \"{}\": {}", key, why);
+        Log::Error("Content: no download size for \"{}\": {}", PrintableKey(key), why);
         op.Fail(std::move(why));
         return op;
     };
@@ -534,6 +561,7 @@ AsyncOperation<std::vector<std::string>> ContentStore::UpdateCatalogs(std::vecto
             }
             self->catalog = std::move(parsed.catalog);
             self->catalogHash = expected;
+            self->PruneCache();
             op.Complete({CatalogName});
         });
     });

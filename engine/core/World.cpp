@@ -236,21 +236,20 @@ void World::StartPending() {
 }
 
 void World::Update() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c && c->_onEnableCalled && c->_started && !c->_destroyRequested &&
-            !c->_owner->_destroyRequested) {
-            Guarded(*c, "Update", [&] { c->Update(); });
-        }
-    }
+    ForEachRunning("Update", [](Component& c) { c.Update(); });
 }
 
 void World::LateUpdate() {
+    ForEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
+}
+
+void World::ForEachRunning(const char* what, void (*call)(Component&)) {
+    // Indices, not iterators: a call may add components; those wait for their Start.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
         if (c && c->_onEnableCalled && c->_started && !c->_destroyRequested &&
             !c->_owner->_destroyRequested) {
-            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+            Guarded(*c, what, [&] { call(*c); });
         }
     }
 }

@@ -98,6 +98,7 @@ private:
     void CallDestroyCallbacks(SceneObject& o);
     void UnloadNow(Scene& scene);
     void Compact();
+    void ForEachRunning(const char* what, void (*call)(Component&));
     void Unregister(Component& c);
 
     Time _time;

@@ -59,7 +59,7 @@ void GestureRecognizer::StartPinch() {
     onPinchStart.Invoke(PinchCenter(), _pinchStartDistance);
 }
 
-void GestureRecognizer::Feed(const PointerEvent& e, double now) {
+void GestureRecognizer::Feed(const PointerInput& e, double now) {
     if (e.phase == PointerPhase::Down) {
         if (Find(e.id))
             return;
@@ -71,7 +71,6 @@ void GestureRecognizer::Feed(const PointerEvent& e, double now) {
                 _primary = e.id;
                 _downPos = e.position;
                 _downTime = now;
-                _longTapFlag = false;
                 _moves.clear();
                 break;
             case State::Pressed:
@@ -172,7 +171,6 @@ void GestureRecognizer::Feed(const PointerEvent& e, double now) {
 void GestureRecognizer::Tick(double now) {
     if (_state == State::Pressed && now - _downTime >= settings.longTapStartDelay) {
         _state = State::LongPressing;
-        _longTapFlag = true;
         _longStart = now;
         onLongTapProgress.Invoke(0.0f, _downPos);
         return;
@@ -191,7 +189,6 @@ void GestureRecognizer::Tick(double now) {
 void GestureRecognizer::Reset() {
     _moves.clear();
     _state = _fingers.empty() ? State::Idle : State::Spoiled;
-    _longTapFlag = false;
 }
 
 }  // namespace Engine

@@ -31,7 +31,7 @@ class GestureRecognizer {
 public:
     GestureSettings settings;
 
-    void Feed(const PointerEvent& e, double now);
+    void Feed(const PointerInput& e, double now);
     void Tick(double now);
     // Forgets the gesture in progress without raising anything; fingers still down are
     // ignored until they lift.
@@ -72,7 +72,6 @@ private:
     Vec2 _downPos{0, 0};
     double _downTime = 0;
     double _longStart = 0;
-    bool _longTapFlag = false;
     Vec2 _correction{0, 0};
     float _pinchStartDistance = 0;
     struct Sample {

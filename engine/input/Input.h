@@ -1,7 +1,8 @@
 #pragma once
 // engine/input — touches and the mouse as one pointer model, keys, text, the screen's size
 // and safe area; gestures and the touch camera kit; scripted input for end-to-end runs.
-// Needs engine/core; SDL2 only in InputSdl2.cpp (the platform layer feeds SDL events to it).
+// Needs engine/core, and engine/render for the display's platform events (SDL2 is read by
+// the display; InputPlatformListener hands its events to the input system).
 //
 //   InputSystem        queue of raw events taken in each frame (Input phase): pointers
 //                      (left mouse button = one finger; right-drag or the wheel = a pinch
@@ -13,15 +14,17 @@
 //   TouchCamera        the kit's camera controller over an OrthoCameraView: pan, momentum,
 //                      pinch zoom between camZoomMin and camZoomMax about the centre, clamp to
 //                      CamPosMin … CamPosMax with rubber band and spring back (virtual)
+//   CameraView         the render Camera as the kit's OrthoCameraView (bound by itself)
 //   FocusCamera        flies the camera to a position and zoom; per-step UpdateTransform
 //   InputScript        `--script FILE` commands, parsed whole, played by ScriptPlayer
-//   QueueSdl2Event     SDL2 events into the queue
+//   InputPlatformListener  the display's pointer, key and text events into the queue
 
+#include "engine/input/CameraView.h"
 #include "engine/input/FocusCamera.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputPlatformListener.h"
 #include "engine/input/InputScript.h"
-#include "engine/input/InputSdl2.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OrthoCameraView.h"
 #include "engine/input/TouchCamera.h"

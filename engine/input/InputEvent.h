@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-enum class Key : std::uint16_t {
+enum class KeyCode : std::uint16_t {
     Unknown = 0,
     Escape,
     Backspace,
@@ -86,7 +86,7 @@ struct InputEvent {
     int id = 0;
     PointerPhase phase = PointerPhase::Down;
     MouseButton button = MouseButton::Left;
-    Key key = Key::Unknown;
+    KeyCode key = KeyCode::Unknown;
     bool down = false;
     Vec2 position{0, 0};
     float wheel = 0;
@@ -122,7 +122,7 @@ struct InputEvent {
         e.position = windowPos;
         return e;
     }
-    static InputEvent KeyChange(Key k, bool down) {
+    static InputEvent KeyChange(KeyCode k, bool down) {
         InputEvent e;
         e.type = Type::Key;
         e.key = k;
@@ -145,13 +145,13 @@ struct InputEvent {
 
 // One step of one pointer, in screen pixels (origin bottom-left), as the gesture
 // recogniser and the UI see it.
-struct PointerEvent {
+struct PointerInput {
     int id = 0;
     PointerPhase phase = PointerPhase::Down;
     Vec2 position{0, 0};
 };
 
-// Key names as scripts and logs spell them ("escape", "s", "return").
-Key KeyFromName(const std::string& name);
+// KeyCode names as scripts and logs spell them ("escape", "s", "return").
+KeyCode KeyFromName(const std::string& name);
 
 }  // namespace Engine

@@ -50,7 +50,7 @@ constexpr Form Forms[] = {
     {"hold", ScriptCommand::Kind::Hold, 3, "hold X Y SECONDS"},
     {"drag", ScriptCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
     {"pinch", ScriptCommand::Kind::Pinch, 4, "pinch X Y SCALE SECONDS"},
-    {"key", ScriptCommand::Kind::Key, -1, "key NAME"},
+    {"key", ScriptCommand::Kind::KeyCode, -1, "key NAME"},
     {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},
     {"screenshot", ScriptCommand::Kind::Screenshot, -1, "screenshot PATH"},
     {"quit", ScriptCommand::Kind::Quit, 0, "quit"},
@@ -93,9 +93,9 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
         if (form->numbers < 0) {
             if (args != 1)
                 return fail(fmt::format("expected '{}', got {} argument(s)", form->usage, args));
-            if (c.kind == ScriptCommand::Kind::Key) {
+            if (c.kind == ScriptCommand::Kind::KeyCode) {
                 c.key = KeyFromName(words[1]);
-                if (c.key == Key::Unknown)
+                if (c.key == KeyCode::Unknown)
                     return fail(fmt::format("unknown key '{}'", words[1]));
             } else {
                 c.path = words[1];
@@ -244,7 +244,7 @@ bool ScriptPlayer::Run(const ScriptCommand& c, double now) {
             ++_index, _phase = 0;
             return false;
         }
-        case K::Key:
+        case K::KeyCode:
             if (_phase++ == 0) {
                 _input.Queue(InputEvent::KeyChange(c.key, true));
                 return false;

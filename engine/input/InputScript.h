@@ -28,13 +28,13 @@ namespace Engine {
 class InputSystem;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Hold, Drag, Pinch, Key, Wait, Screenshot, Quit };
+    enum class Kind { Tap, Hold, Drag, Pinch, KeyCode, Wait, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     Vec2 a{0, 0}, b{0, 0};
     float scale = 1;
     float seconds = 0;
-    Engine::Key key = Engine::Key::Unknown;
+    Engine::KeyCode key = Engine::KeyCode::Unknown;
     std::string path;
 };
 

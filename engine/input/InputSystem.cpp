@@ -50,6 +50,15 @@ void InputSystem::RemoveRouter(std::uint64_t id) {
     std::erase_if(_claims, [&](const auto& c) { return c.second == id; });
 }
 
+std::uint64_t InputSystem::AddWheelRouter(WheelRouter router) {
+    _wheelRouters.emplace_back(++_nextId, std::move(router));
+    return _nextId;
+}
+
+void InputSystem::RemoveWheelRouter(std::uint64_t id) {
+    std::erase_if(_wheelRouters, [&](const auto& r) { return r.first == id; });
+}
+
 bool InputSystem::IsPointerOverUi(int id) const {
     return _claims.count(id) != 0;
 }
@@ -143,6 +152,16 @@ void InputSystem::Take(const InputEvent& e) {
             if (e.wheel == 0 || _pinchMode == DesktopPinch::RightDrag)
                 break;
             if (_pinchMode == DesktopPinch::None) {
+                auto wheelRouters = _wheelRouters;
+                bool taken = false;
+                for (auto& r : wheelRouters) {
+                    if (r.second(p, e.wheel)) {
+                        taken = true;
+                        break;
+                    }
+                }
+                if (taken)
+                    break;
                 _pinchMode = DesktopPinch::Wheel;
                 _pinchCenter = p;
                 _pinchRadius = settings.desktopPinchRadiusPx;
@@ -155,7 +174,7 @@ void InputSystem::Take(const InputEvent& e) {
             break;
         }
         case T::Key: {
-            if (e.key == Key::Unknown || e.key >= Key::Count)
+            if (e.key == KeyCode::Unknown || e.key >= KeyCode::Count)
                 break;
             std::size_t i = Index(e.key);
             if (e.down) {
@@ -240,7 +259,7 @@ void InputSystem::Pointer(int id, PointerPhase phase, Vec2 screenPos) {
     Route({id, phase, screenPos});
 }
 
-void InputSystem::Route(const PointerEvent& pe) {
+void InputSystem::Route(const PointerInput& pe) {
     _frameEvents.push_back(pe);
     bool ends = pe.phase == PointerPhase::Up || pe.phase == PointerPhase::Cancel;
     auto claim = _claims.find(pe.id);
@@ -276,26 +295,26 @@ void InputSystem::Route(const PointerEvent& pe) {
     _worldEvents.push_back(pe);
 }
 
-Key KeyFromName(const std::string& raw) {
+KeyCode KeyFromName(const std::string& raw) {
     std::string name;
     for (char c : raw)
         name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    static const std::pair<const char*, Key> named[] = {
-        {"escape", Key::Escape},       {"esc", Key::Escape},       {"back", Key::Escape},
-        {"backspace", Key::Backspace}, {"delete", Key::Delete},    {"return", Key::Return},
-        {"enter", Key::Return},        {"tab", Key::Tab},          {"space", Key::Space},
-        {"left", Key::Left},           {"right", Key::Right},      {"up", Key::Up},
-        {"down", Key::Down},           {"home", Key::Home},        {"end", Key::End},
-        {"shift", Key::LeftShift},     {"ctrl", Key::LeftControl},
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"escape", KeyCode::Escape},       {"esc", KeyCode::Escape},       {"back", KeyCode::Escape},
+        {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete},    {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},        {"tab", KeyCode::Tab},          {"space", KeyCode::Space},
+        {"left", KeyCode::Left},           {"right", KeyCode::Right},      {"up", KeyCode::Up},
+        {"down", KeyCode::Down},           {"home", KeyCode::Home},        {"end", KeyCode::End},
+        {"shift", KeyCode::LeftShift},     {"ctrl", KeyCode::LeftControl},
     };
     for (auto& [n, k] : named)
         if (name == n)
             return k;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
-        return static_cast<Key>(static_cast<int>(Key::A) + (name[0] - 'a'));
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-        return static_cast<Key>(static_cast<int>(Key::Num0) + (name[0] - '0'));
-    return Key::Unknown;
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (name[0] - '0'));
+    return KeyCode::Unknown;
 }
 
 }  // namespace Engine

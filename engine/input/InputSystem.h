@@ -71,23 +71,29 @@ public:
 
     // Routing: a router is offered every press first (returning true takes the pointer) and
     // then every later step of the pointers it took. Routers are asked in the order added.
-    using Router = std::function<bool(const PointerEvent&)>;
+    using Router = std::function<bool(const PointerInput&)>;
     std::uint64_t AddRouter(Router router);
     void RemoveRouter(std::uint64_t id);
 
+    // A wheel step is offered to wheel routers first (the UI scrolls the view under the
+    // pointer); one nobody takes pinches about the pointer.
+    using WheelRouter = std::function<bool(Vec2 screenPos, float steps)>;
+    std::uint64_t AddWheelRouter(WheelRouter router);
+    void RemoveWheelRouter(std::uint64_t id);
+
     // This frame's pointer steps, in order; WorldPointerEvents leaves out pointers a router took.
-    const std::vector<PointerEvent>& PointerEvents() const { return _frameEvents; }
-    const std::vector<PointerEvent>& WorldPointerEvents() const { return _worldEvents; }
+    const std::vector<PointerInput>& PointerEvents() const { return _frameEvents; }
+    const std::vector<PointerInput>& WorldPointerEvents() const { return _worldEvents; }
     const std::vector<ActivePointer>& Pointers() const { return _pointers; }
     int PointerCount() const { return static_cast<int>(_pointers.size()); }
     bool IsPointerOverUi(int id) const;
     Vec2 MousePosition() const { return _mousePosition; }
 
     // Keys.
-    bool GetKey(Key k) const { return _held.test(Index(k)); }
-    bool GetKeyDown(Key k) const { return _pressed.test(Index(k)); }
-    bool GetKeyUp(Key k) const { return _released.test(Index(k)); }
-    bool BackPressed() const { return GetKeyDown(Key::Escape); }
+    bool GetKey(KeyCode k) const { return _held.test(Index(k)); }
+    bool GetKeyDown(KeyCode k) const { return _pressed.test(Index(k)); }
+    bool GetKeyUp(KeyCode k) const { return _released.test(Index(k)); }
+    bool BackPressed() const { return GetKeyDown(KeyCode::Escape); }
     // Text typed this frame (UTF-8).
     const std::string& InputString() const { return _text; }
 
@@ -112,10 +118,10 @@ public:
     Vec2 ScreenToWindow(Vec2 s) const { return {s.x, _screenSize.y - s.y}; }
 
 private:
-    static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+    static std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
     void Take(const InputEvent& e);
     void Pointer(int id, PointerPhase phase, Vec2 screenPos);
-    void Route(const PointerEvent& pe);
+    void Route(const PointerInput& pe);
     void UpdateDesktopPinch(Vec2 center, float radius);
     void EndDesktopPinch();
 
@@ -125,15 +131,16 @@ private:
     std::deque<InputEvent> _queue;
     std::vector<std::pair<std::uint64_t, Source>> _sources;
     std::vector<std::pair<std::uint64_t, Router>> _routers;
+    std::vector<std::pair<std::uint64_t, WheelRouter>> _wheelRouters;
     std::uint64_t _nextId = 0;
     std::map<int, std::uint64_t> _claims;  // pointer id -> router id
 
-    std::vector<PointerEvent> _frameEvents;
-    std::vector<PointerEvent> _worldEvents;
+    std::vector<PointerInput> _frameEvents;
+    std::vector<PointerInput> _worldEvents;
     std::vector<ActivePointer> _pointers;
     std::vector<int> _endedThisFrame;
 
-    std::bitset<static_cast<std::size_t>(Key::Count)> _held, _pressed, _released;
+    std::bitset<static_cast<std::size_t>(KeyCode::Count)> _held, _pressed, _released;
     std::string _text;
     Vec2 _screenSize;
     float _safeTop = 0, _safeBottom = 0;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/CameraView.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -22,6 +25,12 @@ float RubberBand(float v, float lo, float hi, float margin) {
 }  // namespace
 
 void TouchCamera::Awake() {
+    if (!camera) {
+        if (auto* c = GetComponent<Camera>()) {
+            _ownView = std::make_unique<CameraView>(*c);
+            camera = _ownView.get();
+        }
+    }
     _gestures.onInputClick.Add(
         [this](Vec2 p, bool dbl, bool lng) { InputControllerOnInputClick(p, dbl, lng); });
     _gestures.onDragStart.Add([this](Vec2 p, bool lng) { InputControllerOnDragStart(p, lng); });
@@ -148,7 +157,7 @@ void TouchCamera::InputControllerOnPinchStop() {
 void TouchCamera::Update() {
     double now = Time::TimeSinceStart();
     if (InputSystem::HasCurrent()) {
-        for (const PointerEvent& e : InputSystem::Current().WorldPointerEvents())
+        for (const PointerInput& e : InputSystem::Current().WorldPointerEvents())
             _gestures.Feed(e, now);
     }
     _gestures.Tick(now);

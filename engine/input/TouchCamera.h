@@ -8,6 +8,7 @@
 // The component's enabled flag switches the controller on and off.
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/input/GestureRecognizer.h"
@@ -17,7 +18,8 @@ namespace Engine {
 
 class TouchCamera : public Component {
 public:
-    // Collaborator: the camera driven (optional; without it gestures are still recognised).
+    // Collaborator: the camera driven. When unset, a render Camera on the same object is
+    // used; without either, gestures are still recognised and nothing moves.
     OrthoCameraView* camera = nullptr;
 
     // Settings.
@@ -81,6 +83,7 @@ private:
     void ApplyMotion(float dt);
 
     GestureRecognizer _gestures;
+    std::unique_ptr<OrthoCameraView> _ownView;
     bool _isDragging = false;
     bool _isPinching = false;
     bool _isDraggingSceneObject = false;

@@ -149,6 +149,9 @@ void WebClient::WaitForActivity(int milliseconds) {
 }
 
 void WebClient::Finish(const std::shared_ptr<detail::WebRequestState>& s, int curlCode) {
+    // An earlier request's callback in the same poll may have aborted this one.
+    if (!s->easy || s->operation.IsDone())
+        return;
     auto code = static_cast<CURLcode>(curlCode);
     WebResponse r;
     r.url = s->url;

@@ -4,10 +4,12 @@
 //   FramePhase::Input    polls SDL's events once: quit → Application::Quit (and onQuit),
 //                        window resize → Screen size, minimise/restore → SendPause,
 //                        focus gained/lost → SendFocus; pointer, key and text events go to
-//                        the registered PlatformEventListener (the input module's).
+//                        the registered PlatformEventListener (the input module's), and
+//                        every raw SDL event to the native event hook, if one is set.
 //   FramePhase::Render   RenderPipeline::RenderFrame (cameras, then the 2-D draw list).
 //   FramePhase::Present  onBeforePresent (screenshots read the frame here), then swap.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,11 @@ public:
     PlatformEventListener* EventListener() const { return _listener; }
     // Escape closes the app (development runs without a back-key handler).
     void SetQuitOnEscape(bool quit) { _quitOnEscape = quit; }
+    // For an input backend that reads the platform's own events (an InputSdl2 file): called
+    // with every polled event (a `const SDL_Event*`) before the display handles it. The
+    // display still handles quit, resize, pause and focus, and still calls the listener.
+    using NativeEventHook = std::function<void(const void* nativeEvent)>;
+    void SetNativeEventHook(NativeEventHook hook) { _nativeHook = std::move(hook); }
     void StartTextInput();
     void StopTextInput();
 
@@ -51,6 +58,7 @@ private:
     Application& _app;
     std::unique_ptr<RenderDevice> _device;
     PlatformEventListener* _listener = nullptr;
+    NativeEventHook _nativeHook;
     bool _quitOnEscape = false;
     Application::SystemId _input = 0, _render = 0, _present = 0;
     Display* _previous = nullptr;

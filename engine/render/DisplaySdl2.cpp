@@ -66,6 +66,8 @@ void Display::PollEvents() {
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (_nativeHook)
+            _nativeHook(&e);
         switch (e.type) {
             case SDL_QUIT:
                 onQuit.Invoke();

@@ -5,6 +5,31 @@
 
 namespace Engine {
 
+void Mesh::Range::Add(std::size_t b, std::size_t e) {
+    if (whole || b >= e)
+        return;
+    // Merge with every span it touches or overlaps.
+    for (auto it = spans.begin(); it != spans.end();) {
+        if (it->begin <= e && b <= it->end) {
+            b = std::min(b, it->begin);
+            e = std::max(e, it->end);
+            it = spans.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    spans.push_back({b, e});
+    if (spans.size() > MaxSpans) {
+        // Too many pieces: one covering span costs less than many small calls.
+        Span all = spans.front();
+        for (const auto& s : spans) {
+            all.begin = std::min(all.begin, s.begin);
+            all.end = std::max(all.end, s.end);
+        }
+        spans.assign(1, all);
+    }
+}
+
 void Mesh::SetPositions(std::vector<Vec3> positions) {
     _positions = std::move(positions);
     _dirty[Position].Whole();

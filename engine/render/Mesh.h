@@ -44,24 +44,22 @@ public:
 
 private:
     enum Attribute { Position, Uv, Colour, Item, Index, AttributeCount };
+    // What changed since the last upload: everything, or a few separate spans of elements
+    // (so two far-apart layers changed in one frame upload two small pieces, not all between).
     struct Range {
-        std::size_t begin = 0, end = 0;
+        static constexpr std::size_t MaxSpans = 32;
+        struct Span {
+            std::size_t begin, end;
+        };
+        std::vector<Span> spans;
         bool whole = true;
         void Whole() { whole = true; }
-        void Add(std::size_t b, std::size_t e) {
-            if (begin == end) {
-                begin = b;
-                end = e;
-            } else {
-                begin = b < begin ? b : begin;
-                end = e > end ? e : end;
-            }
-        }
+        void Add(std::size_t b, std::size_t e);
         void Reset() {
-            begin = end = 0;
+            spans.clear();
             whole = false;
         }
-        bool Pending() const { return whole || begin != end; }
+        bool Pending() const { return whole || !spans.empty(); }
     };
 
     std::vector<Vec3> _positions;

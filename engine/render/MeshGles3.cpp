@@ -36,18 +36,22 @@ void Mesh::Bind() const {
             _capacity[a] = bytes;
             if (device)
                 device->FrameStats().bytesUploaded += bytes;
+            if (device)
+                ++device->FrameStats().bufferUploads;
         } else {
-            std::size_t end = d.end < count ? d.end : count;
-            if (d.begin < end) {
-                glBufferSubData(target, static_cast<GLintptr>(d.begin * stride),
-                                static_cast<GLsizeiptr>((end - d.begin) * stride),
-                                static_cast<const char*>(data) + d.begin * stride);
-                if (device)
-                    device->FrameStats().bytesUploaded += (end - d.begin) * stride;
+            for (const auto& span : d.spans) {
+                std::size_t end = span.end < count ? span.end : count;
+                if (span.begin >= end)
+                    continue;
+                glBufferSubData(target, static_cast<GLintptr>(span.begin * stride),
+                                static_cast<GLsizeiptr>((end - span.begin) * stride),
+                                static_cast<const char*>(data) + span.begin * stride);
+                if (device) {
+                    device->FrameStats().bytesUploaded += (end - span.begin) * stride;
+                    ++device->FrameStats().bufferUploads;
+                }
             }
         }
-        if (device)
-            ++device->FrameStats().bufferUploads;
         d.Reset();
     };
 

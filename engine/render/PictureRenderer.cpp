@@ -144,7 +144,16 @@ void PictureRenderer::UpdateColors() {
     }
 }
 
+void PictureRenderer::CollectAttachedModifiers() {
+    // Modifier components on the renderer's own object are attached without being asked.
+    for (const auto& c : GetSceneObject().Components()) {
+        if (auto* m = dynamic_cast<Vector::IColorModifier*>(c.get()))
+            AddModifier(*m);
+    }
+}
+
 void PictureRenderer::Prepare() {
+    CollectAttachedModifiers();
     if (_rebuild) {
         Build();
     } else if (_updateRequested) {

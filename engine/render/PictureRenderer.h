@@ -4,7 +4,8 @@
 //
 // Colours: the renderer keeps a working copy of the picture's layers. Before it builds the
 // colour data it calls PrepareForRendering(layers, picture, force) on every active colour
-// modifier, in the order they were added; force is true for a full build (new picture),
+// modifier, in the order they were added (AddModifier, or any modifier component on the
+// renderer's own object, picked up at the next draw); force is true for a full build (new picture),
 // false for an update request. RequestUpdate (or a modifier's own RequestUpdate) makes the
 // next draw call the modifiers again and re-upload the colours of only the shapes whose fill
 // changed: geometry is never rebuilt by an update. A shape without a fill is transparent.
@@ -63,6 +64,7 @@ private:
         std::uint32_t firstVertex, vertexCount;
         Color32 color;
     };
+    void CollectAttachedModifiers();
     void Build();
     void UpdateColors();
     void RunModifiers(bool force);

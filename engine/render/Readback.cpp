@@ -1,12 +1,12 @@
 #include "engine/render/Readback.h"
 
-#include <stb_image_write.h>
-
 #include <fstream>
+
+#include "engine/render/ImageCodec.h"
 
 namespace Engine {
 
-Color32 Image::At(int x, int y) const {
+Color32 PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty())
         return {0, 0, 0, 0};
     std::size_t i =
@@ -15,21 +15,27 @@ Color32 Image::At(int x, int y) const {
     return {pixels[i], pixels[i + 1], pixels[i + 2], channels == 4 ? pixels[i + 3] : std::uint8_t{255}};
 }
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
-    std::vector<std::uint8_t> out;
-    if (image.Empty())
-        return out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-            auto* p = static_cast<std::uint8_t*>(data);
-            bytes->insert(bytes->end(), p, p + size);
-        },
-        &out, image.width, image.height, image.channels, image.pixels.data(), image.width * image.channels);
-    return out;
+void UnpremultiplyAlpha(PixelImage& image) {
+    if (image.channels != 4)
+        return;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        unsigned a = image.pixels[i + 3];
+        if (a == 0 || a == 255)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c) {
+            unsigned v = (image.pixels[i + c] * 255u + a / 2) / a;
+            image.pixels[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
 }
 
-bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error) {
+std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
+    if (image.Empty())
+        return {};
+    return EncodePngBytes(image.pixels.data(), image.width, image.height, image.channels);
+}
+
+bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string* error) {
     auto bytes = EncodePng(image);
     if (bytes.empty()) {
         if (error)

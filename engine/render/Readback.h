@@ -16,7 +16,7 @@ class RenderTexture;
 
 enum class PixelFormat { RGB, RGBA };
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     int channels = 4;
@@ -28,13 +28,17 @@ struct Image {
 };
 
 // The pixels of a render texture, or of the screen (the current device's surface).
-Image ReadPixels(const RenderTexture& texture, PixelFormat format = PixelFormat::RGBA);
-Image ReadScreenPixels(PixelFormat format = PixelFormat::RGBA);
+PixelImage ReadPixels(const RenderTexture& texture, PixelFormat format = PixelFormat::RGBA);
+PixelImage ReadScreenPixels(PixelFormat format = PixelFormat::RGBA);
 // What the camera drew last: its target texture, or its viewport of the screen.
-Image ReadCameraPixels(const Camera& camera, PixelFormat format = PixelFormat::RGBA);
+PixelImage ReadCameraPixels(const Camera& camera, PixelFormat format = PixelFormat::RGBA);
 
-std::vector<std::uint8_t> EncodePng(const Image& image);
+// The framebuffer holds colours multiplied by their alpha where it was cleared transparent;
+// this turns an RGBA image back into straight alpha (as PNG files store it).
+void UnpremultiplyAlpha(PixelImage& image);
+
+std::vector<std::uint8_t> EncodePng(const PixelImage& image);
 // Writes the PNG; false with the reason in `error` when the file cannot be written.
-bool WritePng(const std::filesystem::path& path, const Image& image, std::string* error = nullptr);
+bool WritePng(const std::filesystem::path& path, const PixelImage& image, std::string* error = nullptr);
 
 }  // namespace Engine

@@ -11,8 +11,8 @@ namespace Engine {
 namespace {
 
 // Reads a rectangle of the bound framebuffer and flips it to rows top-down.
-Image ReadBound(int x, int y, int w, int h, PixelFormat format) {
-    Image image;
+PixelImage ReadBound(int x, int y, int w, int h, PixelFormat format) {
+    PixelImage image;
     if (w <= 0 || h <= 0)
         return image;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
@@ -44,16 +44,16 @@ Image ReadBound(int x, int y, int w, int h, PixelFormat format) {
 
 }  // namespace
 
-Image ReadPixels(const RenderTexture& texture, PixelFormat format) {
+PixelImage ReadPixels(const RenderTexture& texture, PixelFormat format) {
     if (!RenderDevice::Current())
         return {};
-    texture.BindFramebuffer();
-    Image image = ReadBound(0, 0, texture.Width(), texture.Height(), format);
+    texture.BindResolvedFramebuffer();
+    PixelImage image = ReadBound(0, 0, texture.Width(), texture.Height(), format);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return image;
 }
 
-Image ReadScreenPixels(PixelFormat format) {
+PixelImage ReadScreenPixels(PixelFormat format) {
     auto* device = RenderDevice::Current();
     if (!device)
         return {};
@@ -61,7 +61,7 @@ Image ReadScreenPixels(PixelFormat format) {
     return ReadBound(0, 0, device->Width(), device->Height(), format);
 }
 
-Image ReadCameraPixels(const Camera& camera, PixelFormat format) {
+PixelImage ReadCameraPixels(const Camera& camera, PixelFormat format) {
     if (camera.targetTexture)
         return ReadPixels(*camera.targetTexture, format);
     if (!RenderDevice::Current())

@@ -18,6 +18,7 @@
 //   DrawList2D                screen-space quads, nine-slices, text and clipping for the UI
 //   Font, TextLayout          signed-distance glyph atlas (SDL2_ttf), line breaking
 //   PictureRenderer           a VectorPicture as one vertex-coloured mesh; colour modifiers
+//   PictureSnapshot           a picture drawn once into an image, fitted like an SVG viewBox
 //   Readback                  camera / screen pixels to RGB or RGBA images, PNG encoding
 //
 // Draw order: cameras by depth; within a camera far to near (larger world z first, as
@@ -40,6 +41,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureRenderer.h"
+#include "engine/render/PictureSnapshot.h"
 #include "engine/render/PlatformEvents.h"
 #include "engine/render/Readback.h"
 #include "engine/render/RenderContext.h"

@@ -18,6 +18,8 @@ struct DeviceOptions {
     std::string title = "Vellumink";
     bool resizable = true;
     bool vsync = true;
+    // Multisampled edges of the screen (falls back to 0 when the platform refuses).
+    int samples = 4;
 };
 
 class RenderDevice {

@@ -1,6 +1,8 @@
 // The device on SDL2: a window or SDL's offscreen video driver (EGL on Mesa), GL ES 3.0.
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/render/Gles3.h"
 #include "engine/render/RenderDevice.h"
@@ -42,6 +44,26 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("SDL video init failed");
+    // Video and the GL library stay loaded for the whole run once opened: tests open many
+    // devices, and unloading the driver each time would also unmap it, leaving its own
+    // allocations unnamed in leak reports (and so not suppressible).
+    static bool keptLoaded = false;
+    if (!keptLoaded) {
+        keptLoaded = true;
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
+    }
+    if (options.surface == SurfaceKind::Window) {
+        // Without a display SDL falls back to drivers that show nothing; a window nobody can
+        // see or close would run forever.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("no display to open a window on (video driver '%s'); use --headless",
+                         driver.c_str());
+            return fail("cannot open a window");
+        }
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -58,17 +80,26 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
     } else {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (!window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail("cannot open a window");
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    for (int samples : {options.samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+        if (window)
+            context = SDL_GL_CreateContext(window);
+        if (context)
+            break;
+        if (window)
+            SDL_DestroyWindow(window);
+        window = nullptr;
+        if (samples <= 1)
+            break;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        SDL_DestroyWindow(window);
+    if (!window || !context) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail("cannot create a GL ES 3.0 context");
+        return fail("cannot open a window with a GL ES 3.0 context");
     }
     SDL_GL_MakeCurrent(window, context);
     if (options.surface == SurfaceKind::Window)
@@ -79,3 +110,10 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
 }
 
 }  // namespace Engine
+
+// Mesa's software driver keeps a few allocations of its own after a context is gone; they
+// are not ours to free, so sanitizer builds are told to ignore them.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libEGL_mesa.so\n";
+}

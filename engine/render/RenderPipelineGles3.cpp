@@ -75,6 +75,8 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     for (auto& item : items)
         item.renderer->Render(context);
     context.Flush();
+    if (camera.targetTexture)
+        camera.targetTexture->Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

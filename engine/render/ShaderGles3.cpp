@@ -154,13 +154,15 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
         return it->second.shader;
     std::string vertex, fragment;
     auto base = AssetsFolder() / "shaders" / name;
+    std::shared_ptr<Shader> shader;
     if (!ReadFile(base.string() + ".vert", vertex) || !ReadFile(base.string() + ".frag", fragment)) {
         Log::Error("Shader {} - cannot read {}.vert / .frag", name, base.string());
-        return nullptr;
+    } else {
+        shader = FromSource(name, vertex, fragment);
     }
-    auto shader = FromSource(name, vertex, fragment);
-    if (shader)
-        cache[name] = {gen, shader};
+    // A failure is remembered too, so a missing shader is reported once per device, not
+    // once per draw.
+    cache[name] = {gen, shader};
     return shader;
 }
 

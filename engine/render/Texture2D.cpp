@@ -1,6 +1,6 @@
 #include "engine/render/Texture2D.h"
 
-#include <stb_image.h>
+#include "engine/render/ImageCodec.h"
 
 #include <algorithm>
 #include <cassert>
@@ -23,19 +23,10 @@ Texture2D::Texture2D(int width, int height, GpuOnly)
       _gpuOnly(true) {}
 
 TextureLoad Texture2D::FromPng(std::span<const std::uint8_t> bytes, const std::string& sourceName) {
-    if (bytes.empty())
-        return {nullptr, sourceName + ": empty image"};
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return {nullptr, sourceName + ": image too large"};
-    }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data)
-        return {nullptr, sourceName + ": cannot decode image (" + stbi_failure_reason() + ")"};
-    auto texture =
-        FromPixelsTopDown(w, h, {data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4});
-    stbi_image_free(data);
-    return {texture, {}};
+    DecodedImage decoded = DecodeImage(bytes);
+    if (!decoded.error.empty())
+        return {nullptr, sourceName + ": " + decoded.error};
+    return {FromPixelsTopDown(decoded.width, decoded.height, decoded.rgba), {}};
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPixelsTopDown(int width, int height,

@@ -17,14 +17,18 @@ EventSystem* EventSystem::Current() {
 void EventSystem::OnEnable() {
     g_current = this;
     if (InputSystem::HasCurrent()) {
-        _router = InputSystem::Current().AddRouter([this](const PointerEvent& e) { return Route(e); });
+        _router = InputSystem::Current().AddRouter([this](const PointerInput& e) { return Route(e); });
+        _wheelRouter = InputSystem::Current().AddWheelRouter(
+            [this](Vec2 p, float steps) { return RouteWheel(p, steps); });
         _registered = true;
     }
 }
 
 void EventSystem::OnDisable() {
-    if (_registered && InputSystem::HasCurrent())
+    if (_registered && InputSystem::HasCurrent()) {
         InputSystem::Current().RemoveRouter(_router);
+        InputSystem::Current().RemoveWheelRouter(_wheelRouter);
+    }
     _registered = false;
     // Pointers in flight end without clicks, so no control stays pressed.
     auto pointers = _pointers;
@@ -44,7 +48,7 @@ void EventSystem::SetSelectedObject(SceneObject* object) {
         ExecuteOn<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
 }
 
-bool EventSystem::Route(const PointerEvent& e) {
+bool EventSystem::Route(const PointerInput& e) {
     if (e.phase == PointerPhase::Down) {
         Canvas::PrepareAll();
         SceneObject* hit = Canvas::RaycastAll(e.position);
@@ -74,6 +78,16 @@ bool EventSystem::Route(const PointerEvent& e) {
         _pointers.erase(it);
         Up(copy, e.phase == PointerPhase::Cancel);
     }
+    return true;
+}
+
+bool EventSystem::RouteWheel(Vec2 screen, float steps) {
+    Canvas::PrepareAll();
+    SceneObject* hit = Canvas::RaycastAll(screen);
+    if (!hit)
+        return false;
+    SceneObject* target = FindHandler<IScrollHandler>(hit);
+    ExecuteOn<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(screen, steps); });
     return true;
 }
 

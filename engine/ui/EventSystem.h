@@ -23,7 +23,9 @@ public:
     bool IsPointerOverUi(int pointerId) const { return _pointers.count(pointerId) != 0; }
 
     // The router: true when the UI takes the pointer. Public so tests and tools can feed it.
-    bool Route(const PointerEvent& e);
+    bool Route(const PointerInput& e);
+    // The wheel router: scrolls the scroll handler under the pointer; true over any UI.
+    bool RouteWheel(Vec2 screen, float steps);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -35,7 +37,7 @@ private:
 
     std::map<int, PointerEventData> _pointers;
     Ref<SceneObject> _selected;
-    std::uint64_t _router = 0;
+    std::uint64_t _router = 0, _wheelRouter = 0;
     bool _registered = false;
 };
 

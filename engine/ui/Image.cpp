@@ -32,22 +32,32 @@ Vec2 MapUv(const Rect& rect, const Rect& uv, Vec2 p) {
     return uv.Min() + t * uv.Size();
 }
 
-Image::Piece QuadPiece(const Rect& r, const Rect& rect, const Rect& uv) {
+Image::Piece RectPiece(Vec2 a, Vec2 b, const Rect& rect, const Rect& uv) {
+    Vec2 mn = glm::min(a, b), mx = glm::max(a, b);
     Image::Piece p;
-    p.corners[0] = {r.x, r.y};
-    p.corners[1] = {r.x + r.width, r.y};
-    p.corners[2] = {r.x + r.width, r.y + r.height};
-    p.corners[3] = {r.x, r.y + r.height};
-    for (int i = 0; i < 4; ++i)
-        p.uvs[i] = MapUv(rect, uv, p.corners[i]);
+    p.corners[0] = mn;
+    p.corners[1] = {mx.x, mn.y};
+    p.corners[2] = mx;
+    p.corners[3] = {mn.x, mx.y};
+    Vec2 u0 = MapUv(rect, uv, mn), u1 = MapUv(rect, uv, mx);
+    p.uv = {u0.x, u0.y, u1.x - u0.x, u1.y - u0.y};
     return p;
 }
 
-// Where a ray from the centre of the unit square [-1, 1]² leaves it.
-Vec2 SquareHit(float angle) {
-    Vec2 d{std::cos(angle), std::sin(angle)};
-    float m = std::max(std::abs(d.x), std::abs(d.y));
-    return d / m;
+// A right triangle whose legs are axis-aligned (r is the right angle), as a quad whose
+// last corner repeats: the quad's first triangle is the triangle, its second is empty, and
+// the uv rectangle maps exactly because the legs follow the uv axes.
+Image::Piece TrianglePiece(Vec2 a, Vec2 r, Vec2 b, const Rect& rect, const Rect& uv) {
+    if (std::abs(a.y - r.y) > std::abs(b.y - r.y))
+        std::swap(a, b);  // a–r is the horizontal leg
+    Image::Piece p;
+    p.corners[0] = a;
+    p.corners[1] = {r.x, a.y};
+    p.corners[2] = {r.x, b.y};
+    p.corners[3] = p.corners[2];
+    Vec2 ua = MapUv(rect, uv, p.corners[0]), ub = MapUv(rect, uv, p.corners[2]);
+    p.uv = {ua.x, ua.y, ub.x - ua.x, ub.y - ua.y};
+    return p;
 }
 
 }  // namespace
@@ -61,49 +71,62 @@ std::vector<Image::Piece> Image::FillGeometry(const Engine::Rect& rect, const En
     if (method == FillMethod::Horizontal) {
         float w = rect.width * amount;
         float x = origin == 1 ? rect.x + rect.width - w : rect.x;
-        out.push_back(QuadPiece({x, rect.y, w, rect.height}, rect, uv));
+        out.push_back(RectPiece({x, rect.y}, {x + w, rect.y + rect.height}, rect, uv));
         return out;
     }
     if (method == FillMethod::Vertical) {
         float h = rect.height * amount;
         float y = origin == 1 ? rect.y + rect.height - h : rect.y;
-        out.push_back(QuadPiece({rect.x, y, rect.width, h}, rect, uv));
+        out.push_back(RectPiece({rect.x, y}, {rect.x + rect.width, y + h}, rect, uv));
         return out;
     }
     if (amount >= 1) {
-        out.push_back(QuadPiece(rect, rect, uv));
+        out.push_back(RectPiece(rect.Min(), rect.Max(), rect, uv));
         return out;
     }
-    // Radial: a fan about the centre, swept in the square so a quarter is a quarter.
+    // Radial: angles in the unit square about the centre (so a quarter is a quarter of the
+    // area), cut per quadrant. The sweep starts on an axis, so within a quadrant it runs
+    // from one of the quadrant's axes to a ray: at most one rectangle and one right triangle.
     constexpr float Pi = std::numbers::pi_v<float>;
-    const float starts[4] = {-Pi / 2, 0, Pi / 2, Pi};
+    constexpr float Quarter = Pi / 2;
+    const float starts[4] = {-Quarter, 0, Quarter, Pi};
     float start = starts[std::clamp(origin, 0, 3)];
-    float dir = clockwise ? -1.0f : 1.0f;
     float sweep = amount * 2 * Pi;
-    std::vector<float> angles{start};
-    // Corners of the square lie at odd multiples of 45°; include those inside the sweep.
-    for (int k = 0; k < 8; ++k) {
-        float corner = Pi / 4 + k * Pi / 2;
-        float along = std::fmod((corner - start) * dir + 8 * Pi, 2 * Pi);
-        if (along > 1e-6f && along < sweep - 1e-6f)
-            angles.push_back(start + dir * along);
-    }
-    std::sort(angles.begin() + 1, angles.end(),
-              [&](float a, float b) { return (a - start) * dir < (b - start) * dir; });
-    angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
-    angles.push_back(start + dir * sweep);
+    float a0 = clockwise ? start - sweep : start, a1 = clockwise ? start : start + sweep;
     Vec2 c = rect.Center(), half = rect.Size() * 0.5f;
-    auto toRect = [&](Vec2 s) { return c + s * half; };
-    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-        Piece p;
-        Vec2 a = toRect(SquareHit(angles[i])), b = toRect(SquareHit(angles[i + 1]));
-        p.corners[0] = c;
-        p.corners[1] = a;
-        p.corners[2] = b;
-        p.corners[3] = b;
-        for (int k = 0; k < 4; ++k)
-            p.uvs[k] = MapUv(rect, uv, p.corners[k]);
-        out.push_back(p);
+    for (int k = 0; k < 4; ++k) {
+        float q0 = k * Quarter, q1 = q0 + Quarter;
+        Vec2 e1{std::cos(q0), std::sin(q0)}, e2{std::cos(q1), std::sin(q1)};
+        e1 = glm::round(e1);
+        e2 = glm::round(e2);
+        auto at = [&](float lx, float ly) { return c + (e1 * lx + e2 * ly) * half; };
+        for (float shift : {-2 * Pi, 0.0f, 2 * Pi}) {
+            float lo = std::max(a0 + shift, q0), hi = std::min(a1 + shift, q1);
+            if (hi - lo <= 1e-6f)
+                continue;
+            bool fromFirst = lo - q0 <= 1e-6f, toSecond = q1 - hi <= 1e-6f;
+            if (fromFirst && toSecond) {
+                out.push_back(RectPiece(at(0, 0), at(1, 1), rect, uv));
+            } else if (fromFirst) {  // between the first axis and the ray at hi
+                float t = hi - q0;
+                if (t <= Pi / 4) {
+                    out.push_back(TrianglePiece(at(0, 0), at(1, 0), at(1, std::tan(t)), rect, uv));
+                } else {
+                    float x = 1 / std::tan(t);
+                    out.push_back(RectPiece(at(x, 0), at(1, 1), rect, uv));
+                    out.push_back(TrianglePiece(at(0, 0), at(x, 0), at(x, 1), rect, uv));
+                }
+            } else {  // between the ray at lo and the second axis
+                float t = lo - q0;
+                if (t >= Pi / 4) {
+                    out.push_back(TrianglePiece(at(1 / std::tan(t), 1), at(0, 1), at(0, 0), rect, uv));
+                } else {
+                    float y = std::tan(t);
+                    out.push_back(RectPiece(at(0, y), at(1, 1), rect, uv));
+                    out.push_back(TrianglePiece(at(1, y), at(0, y), at(0, 0), rect, uv));
+                }
+            }
+        }
     }
     return out;
 }
@@ -150,7 +173,7 @@ void Image::Populate(UiPainter& painter, float groupAlpha) {
             break;
         case Type::Filled:
             for (const Piece& p : FillGeometry(r, uv, fillMethod, fillOrigin, fillAmount, fillClockwise))
-                painter.Quad(p.corners, p.uvs, tex, col);
+                painter.Quad(p.corners, tex, p.uv, col);
             break;
     }
 }

@@ -43,10 +43,10 @@ public:
     float pixelsPerUnitMultiplier = 1;
 
     struct Piece {
-        Vec2 corners[4];  // lower-left, lower-right, upper-right, upper-left (may repeat for triangles)
-        Vec2 uvs[4];
+        Vec2 corners[4];  // lower-left, lower-right, upper-right, upper-left; the last repeats for a triangle
+        Engine::Rect uv;  // mapped to the corners in that order, as the draw list maps it
     };
-    // The filled part of `rect` (uv mapped along), as quads.
+    // The filled part of `rect` (uv mapped along), as axis-aligned quads and right triangles.
     static std::vector<Piece> FillGeometry(const Engine::Rect& rect, const Engine::Rect& uv,
                                            FillMethod method, int origin, float amount, bool clockwise);
 

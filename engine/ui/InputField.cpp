@@ -31,6 +31,7 @@ void InputField::ActivateInputField() {
     if (!IsInteractable())
         return;
     _focused = true;
+    _ignoreTextThisFrame = true;  // text typed before the focusing press is not for this field
     _focusTime = Time::TimeSinceStart();
     Show();
 }
@@ -55,12 +56,14 @@ void InputField::Update() {
         return;
     InputSystem& in = InputSystem::Current();
     std::string t = _text;
-    for (char c : in.InputString()) {
+    std::string_view typed = _ignoreTextThisFrame ? std::string_view{} : std::string_view{in.InputString()};
+    _ignoreTextThisFrame = false;
+    for (char c : typed) {
         if (c == '\n' || c == '\r' || c == '\t')
             continue;  // one line
         t.push_back(c);
     }
-    if (in.GetKeyDown(Key::Backspace) && !t.empty())
+    if (in.GetKeyDown(KeyCode::Backspace) && !t.empty())
         PopCodePoint(t);
     if (characterLimit > 0) {
         while (CountCodePoints(t) > characterLimit)
@@ -72,7 +75,7 @@ void InputField::Update() {
         Show();
         onValueChanged.Invoke(_text);
     }
-    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::Escape))
+    if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Escape))
         DeactivateInputField();
 }
 

@@ -29,6 +29,7 @@ public:
     void SetText(const std::string& t);
     void SetTextWithoutNotify(const std::string& t);
     bool IsFocused() const { return _focused; }
+    bool IsHighlighted() const override { return _focused; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -41,6 +42,7 @@ private:
     void Show();
     std::string _text;
     bool _focused = false;
+    bool _ignoreTextThisFrame = false;
     double _focusTime = 0;
 };
 

@@ -59,6 +59,12 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// A mouse wheel over the element: steps, positive away from the user.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(Vec2 screenPos, float steps) = 0;
+};
 // Told when the selection (the last pressed object) moves away.
 class IDeselectHandler {
 public:

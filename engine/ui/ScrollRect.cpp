@@ -222,6 +222,20 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
     onEndDrag.Invoke(e);
 }
 
+void ScrollRect::OnScroll(Vec2, float steps) {
+    RectTransform* c = content.Get();
+    if (!c || _dragging)
+        return;
+    UpdateBounds();
+    // Away from the user shows what is above (vertical) or before (horizontal-only).
+    Vec2 delta = horizontal && !vertical ? Vec2{steps, 0} : Vec2{0, -steps};
+    Vec2 position = c->anchoredPosition + delta * scrollSensitivity;
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - c->anchoredPosition);
+    _velocity = {0, 0};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::EndDragNow() {
     if (!_dragging)
         return;
@@ -251,9 +265,14 @@ void ScrollRect::LateUpdate() {
             }
             if (movementType == MovementType::Elastic && offset[a] != 0) {
                 float speed = _velocity[a];
-                position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, elasticity, dt);
-                if (std::abs(speed) < 1)
+                float target = position[a] + offset[a];
+                position[a] = SmoothDamp(position[a], target, speed, elasticity, dt);
+                if (std::abs(speed) < 1) {
                     speed = 0;
+                    // Land on the edge instead of creeping towards it forever.
+                    if (std::abs(target - position[a]) < 0.5f)
+                        position[a] = target;
+                }
                 _velocity[a] = speed;
             } else if (inertia) {
                 _velocity[a] *= std::pow(decelerationRate, dt);

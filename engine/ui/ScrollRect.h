@@ -23,7 +23,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     Ref<RectTransform> content;
@@ -34,6 +35,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
+    float scrollSensitivity = 60;     // UI units per wheel step
 
     Event<Vec2> onValueChanged;  // the normalised position
     Event<PointerEventData&> onBeginDrag;
@@ -63,6 +65,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    // The wheel moves the content (along the only axis, or vertically), never past its ends.
+    void OnScroll(Vec2 screenPos, float steps) override;
     void LateUpdate() override;
     void OnDisable() override;
 

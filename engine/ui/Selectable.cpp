@@ -33,7 +33,10 @@ void Selectable::LateUpdate() {
     bool on = IsInteractable();
     if (transition == Transition::ColorTint) {
         if (Graphic* g = targetGraphic.Get())
-            g->SetTint(!on ? disabledColor : _pressed ? pressedColor : normalColor);
+            g->SetTint(!on               ? disabledColor
+                       : _pressed        ? pressedColor
+                       : IsHighlighted() ? selectedColor
+                                         : normalColor);
     } else if (transition == Transition::Scale) {
         if (auto* rt = GetComponent<RectTransform>()) {
             float s = _pressed ? pressedScale : 1.0f;

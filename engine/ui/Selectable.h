@@ -20,11 +20,14 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.85f, 0.85f, 0.88f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color selectedColor{0.9f, 0.9f, 1, 1};  // while the control has the focus (input fields)
     float pressedScale = 0.95f;
 
     bool interactable = true;
     bool IsInteractable() const;
     bool IsPressed() const { return _pressed; }
+    // Shown with selectedColor; true while an input field is focused.
+    virtual bool IsHighlighted() const { return false; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

@@ -16,8 +16,9 @@ public:
     virtual ~UiPainter() = default;
     // uv: the part of the texture shown (0..1, v up). A null texture is plain colour.
     virtual void Quad(const Rect& rect, const Texture2D* texture, const Rect& uv, Color color) = 0;
-    // Corners: lower-left, lower-right, upper-right, upper-left.
-    virtual void Quad(const Vec2 corners[4], const Vec2 uvs[4], const Texture2D* texture, Color color) = 0;
+    // Free corners (lower-left, lower-right, upper-right, upper-left) take the uv rectangle's
+    // corners in that order; drawn as the triangles (0, 1, 2) and (0, 2, 3).
+    virtual void Quad(const Vec2 corners[4], const Texture2D* texture, const Rect& uv, Color color) = 0;
     virtual void NineSlice(const Rect& rect, const Texture2D* texture, const Rect& uv, SliceBorder border,
                            float borderScale, Color color, bool fillCenter) = 0;
     virtual void Text(const Rect& box, std::string_view utf8, const TextStyle& style) = 0;

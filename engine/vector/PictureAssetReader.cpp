@@ -148,12 +148,12 @@ bool ReadShape(Reader& r, Shape& s) {
 PictureResult ReadPictureAsset(std::span<const std::uint8_t> bytes, std::string_view source) {
     Reader r(bytes, source);
     PictureResult result;
-    char magic[4] = {};
-    if (!r.Take(magic, 4, "header") || std::memcmp(magic, "VKVP", 4) != 0) {
-        r.Fail("header", "not a vector picture asset");
-        result.error = r.Error();
+    if (bytes.size() < 4 || std::memcmp(bytes.data(), "VKVP", 4) != 0) {
+        result.error = fmt::format("{}: header: not a vector picture asset", source);
         return result;
     }
+    char magic[4] = {};
+    r.Take(magic, 4, "header");
     std::uint32_t version = r.U32("header: version");
     if (!r.Failed() && version != PictureAssetVersion) {
         r.Fail("header", fmt::format("version {} is not supported (this reader knows {})", version,

@@ -35,18 +35,23 @@ public:
         std::vector<Region> regions;
         struct Art {
             std::string name;
-            CL::Paths paths;
+            // Tessellated one by one into one shape; overlaps between parts are fine for opaque art.
+            std::vector<CL::Paths> parts;
             Color32 color;
             bool generated = false;
         };
         std::vector<Art> art;
         for (const auto& item : _doc.items) {
+            if (!InRange(item)) {
+                _warnings.push_back(fmt::format("'{}' lies too far outside the canvas; skipped", item.name));
+                continue;
+            }
             if (item.fill) {
                 CL::Paths area = Clip(FillArea(item.polylines, item.evenOdd), item.clips);
                 if (area.empty()) {
                     // Nothing to draw: an empty path, or clipped away.
                 } else if (item.lineArt) {
-                    art.push_back({item.name, std::move(area), *item.fill, false});
+                    art.push_back({item.name, {std::move(area)}, *item.fill, false});
                 } else {
                     regions.push_back({&item, std::move(area), {}});
                 }
@@ -55,7 +60,9 @@ public:
                 CL::Paths outline = Clip(StrokeArea(item.polylines, *item.stroke), item.clips);
                 if (!outline.empty()) {
                     art.push_back({item.fill && !item.lineArt ? item.name + " stroke" : item.name,
-                                   std::move(outline), item.stroke->color, false});
+                                   {std::move(outline)},
+                                   item.stroke->color,
+                                   false});
                 }
             }
         }
@@ -128,7 +135,9 @@ public:
             Layer layer;
             layer.name = a.name;
             layer.generatedOutline = a.generated;
-            Shape shape = Tessellated(a.paths, a.name);
+            Shape shape;
+            for (const auto& part : a.parts)
+                Append(shape, Tessellated(part, a.name));
             shape.depth = static_cast<float>(LineArtDepth + lineArt);
             shape.fill = a.color;
             if (shape.indices.empty())
@@ -242,6 +251,31 @@ private:
         std::vector<int> _stamp;
     };
 
+    // Clipper's integer range, with room for its own arithmetic.
+    bool InRange(const std::vector<Polyline>& polylines) const {
+        constexpr double Limit = 1e15;
+        for (const auto& pl : polylines) {
+            for (const auto& p : pl.points) {
+                if (!(std::abs(p.x * _scale) < Limit && std::abs(p.y * _scale) < Limit))
+                    return false;
+            }
+        }
+        return true;
+    }
+    bool InRange(const SvgDrawItem& item) const {
+        if (!InRange(item.polylines))
+            return false;
+        if (item.stroke && !(std::abs(item.stroke->width * _scale) < 1e15))
+            return false;
+        for (const auto& clip : item.clips) {
+            for (const auto& part : clip) {
+                if (!InRange(part.polylines))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     CL::IntPoint ToInt(DVec2 p) const {
         return {static_cast<CL::cInt>(std::llround(p.x * _scale)),
                 static_cast<CL::cInt>(std::llround(p.y * _scale))};
@@ -339,14 +373,33 @@ private:
         return inside;
     }
 
-    CL::Paths GeneratedOutline(const std::vector<CL::Paths>& visible) const {
+    // A band along each region's boundary, region by region: one union of every band would cost
+    // far more on pictures of thousands of regions, and the bands are opaque.
+    std::vector<CL::Paths> GeneratedOutline(const std::vector<CL::Paths>& visible) const {
         double side = std::max(_doc.canvas.width, _doc.canvas.height);
-        CL::ClipperOffset off(2.0, _tolerance * _scale);
-        for (const auto& v : visible)
+        std::vector<CL::Paths> parts;
+        for (const auto& v : visible) {
+            if (v.empty())
+                continue;
+            CL::ClipperOffset off(2.0, _tolerance * _scale);
             off.AddPaths(v, CL::jtRound, CL::etClosedLine);
-        CL::Paths out;
-        off.Execute(out, side * _options.outlineWidthFraction * 0.5 * _scale);
-        return out;
+            CL::Paths out;
+            off.Execute(out, side * _options.outlineWidthFraction * 0.5 * _scale);
+            parts.push_back(std::move(out));
+        }
+        return parts;
+    }
+
+    static void Append(Shape& to, const Shape& from) {
+        if (from.indices.empty())
+            return;
+        auto base = static_cast<std::uint32_t>(to.vertices.size());
+        to.bounds = to.vertices.empty() ? from.bounds
+                                        : Rect::MinMax(glm::min(to.bounds.Min(), from.bounds.Min()),
+                                                       glm::max(to.bounds.Max(), from.bounds.Max()));
+        to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+        for (auto i : from.indices)
+            to.indices.push_back(base + i);
     }
 
     Shape Tessellated(const CL::Paths& paths, const std::string& name) {

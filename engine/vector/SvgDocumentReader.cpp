@@ -15,6 +15,9 @@ namespace Engine::Vector {
 namespace {
 
 constexpr int MaxDepth = 64;
+// Elements drawn, <use> expansions included: a document past this is refused rather than
+// let grow without bound (a <use> of a group of <use>s of …).
+constexpr int MaxElements = 200000;
 
 std::string_view LocalName(const pugi::xml_node& n) {
     std::string_view name = n.name();
@@ -295,8 +298,13 @@ private:
 
     void CollectClip(const pugi::xml_node& n, const Affine& m, const SvgStyle& parent, SvgClip& clip,
                      int depth) {
-        if (n.type() != pugi::node_element || depth > MaxDepth)
+        if (n.type() != pugi::node_element || depth > MaxDepth || !_doc.error.empty())
             return;
+        if (++_elements > MaxElements) {
+            _doc.error =
+                fmt::format("{}: the document expands to more than {} elements", _source, MaxElements);
+            return;
+        }
         std::string_view tag = LocalName(n);
         SvgStyle s = ComputeStyle(n, parent);
         if (s.displayNone)
@@ -323,8 +331,13 @@ private:
 
     void Walk(const pugi::xml_node& n, const SvgStyle& parent, const Affine& parentM, double parentOpacity,
               bool lineArt, std::vector<SvgClip> clips, int depth) {
-        if (n.type() != pugi::node_element)
+        if (n.type() != pugi::node_element || !_doc.error.empty())
             return;
+        if (++_elements > MaxElements) {
+            _doc.error =
+                fmt::format("{}: the document expands to more than {} elements", _source, MaxElements);
+            return;
+        }
         if (depth > MaxDepth) {
             _doc.warnings.push_back("elements nested too deeply; the rest is skipped");
             return;
@@ -420,6 +433,7 @@ private:
     SvgStyleSheet _sheet;
     std::set<std::string> _activeUses;
     int _unnamed = 0;
+    int _elements = 0;
 };
 
 }  // namespace

@@ -20,7 +20,14 @@ SvgImportResult ImportSvg(std::string_view text, std::string_view source, const 
         return result;
     }
     std::vector<std::string> warnings;
-    VectorPicture picture = BuildPicture(doc, options, warnings);
+    VectorPicture picture;
+    try {
+        picture = BuildPicture(doc, options, warnings);
+    } catch (const std::exception& e) {
+        // Clipper reports what it cannot handle by throwing; memory can run out on huge input.
+        result.error = fmt::format("{}: the picture could not be built: {}", source, e.what());
+        return result;
+    }
     for (auto& w : warnings)
         result.warnings.push_back(fmt::format("{}: {}", source, w));
     result.colorableLayers = picture.ColorableLayerCount();

@@ -2,6 +2,11 @@
 // The vector picture: a canvas rectangle and ordered layers of tessellated shapes.
 // Colourable layers come first (ids 0 … n−1, their first shape's depth below LineArtDepth);
 // line art follows with depth LineArtDepth and above.
+//
+// Picture units are SVG user units with y pointing up: the importer maps an SVG point (x, y) to
+// (x, −y), and the canvas is the viewBox flipped the same way. Triangles the importer writes are
+// clockwise in these units, so a tap on an inner edge of a region counts as inside it (the hit
+// test's tie rule); renderers should not cull faces.
 
 #include <cstdint>
 #include <optional>

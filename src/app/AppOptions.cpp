@@ -17,6 +17,17 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            r2.ptr == begin + text.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+bool ParseSafeArea(const std::string& text, float& top, float& bottom) {
+    auto comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const char* begin = text.data();
+    auto r1 = std::from_chars(begin, begin + comma, top);
+    auto r2 = std::from_chars(begin + comma + 1, begin + text.size(), bottom);
+    return r1.ec == std::errc{} && r1.ptr == begin + comma && r2.ec == std::errc{} &&
+           r2.ptr == begin + text.size() && top >= 0 && bottom >= 0 && top <= 16384 && bottom <= 16384;
+}
+
 bool SafeName(const std::string& s) {
     if (s.empty() || s == "." || s == "..")
         return false;
@@ -37,8 +48,11 @@ std::string FlagList() {
            "  --screenshot FILE    write a PNG of the screen after the first frames, then exit\n"
            "  --fixed-dt           virtual clock: 1/60 s a frame\n"
            "  --data-dir DIR       the persistent data folder\n"
-           "  --scene NAME         start in this scene (development: picture)\n"
+           "  --scene NAME         start in this scene (development: picture, widgets)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
+           "  --script FILE        play recorded input (tap, hold, drag, pinch, key, wait, screenshot, "
+           "quit)\n"
+           "  --safe-area T,B      simulate a cut-out: T pixels at the top and B at the bottom are unsafe\n"
            "  --help               this list\n";
 }
 
@@ -83,6 +97,14 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty())
                 return fail("--scene needs a scene name");
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty())
+                return fail("--script needs a file name");
+        } else if (a == "--safe-area") {
+            std::string v;
+            if (!value(v) || !ParseSafeArea(v, o.safeAreaTop, o.safeAreaBottom))
+                return fail("--safe-area needs T,B in pixels, for example 80,40");
+            o.safeArea = true;
         } else if (a == "--picture") {
             std::string c, n;
             if (!value(o.picture) || !SplitPictureId(o.picture, c, n)) {

@@ -15,7 +15,11 @@ struct AppOptions {
     bool fixedDt = false;    // a virtual clock of 1/60 s a frame
     std::string dataDir;
     std::string scene;
-    std::string picture;  // "ID/NAME"
+    std::string picture;    // "ID/NAME"
+    std::string script;     // recorded input to play (--script FILE)
+    bool safeArea = false;  // a simulated cut-out (--safe-area T,B), screen pixels
+    float safeAreaTop = 0;
+    float safeAreaBottom = 0;
     bool help = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/Readback.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/WidgetGallery.h"
+#include "src/app/AppInput.h"
 #include "src/app/DevelopmentScenes.h"
 #include "src/coloring/ColoringScene.h"
 
@@ -31,8 +33,16 @@ int RunApp(const AppOptions& options) {
     // Until a scene handles the back key, Escape closes the window.
     display->SetQuitOnEscape(!options.headless);
 
+    std::string scriptError;
+    auto input = AppInput::Create(app, *display, options, scriptError);
+    if (!input) {
+        std::fprintf(stderr, "vellumink: %s\n", scriptError.c_str());
+        return 2;
+    }
+
     World& world = app.GetWorld();
     RegisterDevelopmentScenes(world, options.picture);
+    RegisterWidgetGallery(world);
     Coloring::RegisterColoringScene(world);
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
@@ -41,15 +51,16 @@ int RunApp(const AppOptions& options) {
     }
     std::string first = options.scene.empty() ? PictureSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s)\n", first.c_str(),
-                     PictureSceneName, Coloring::ColoringSceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s)\n", first.c_str(),
+                     PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
         return 2;
     }
     world.LoadSceneNow(first);
 
+    // Both outlive the frame loop that the screenshot listener runs in.
     int exitCode = 0;
+    int frames = 0;
     if (!options.screenshot.empty()) {
-        int frames = 0;
         display->onBeforePresent.Add([&] {
             if (++frames != ScreenshotFrame)
                 return;
@@ -60,11 +71,13 @@ int RunApp(const AppOptions& options) {
             }
             app.Quit();
         });
-    } else if (options.headless) {
+    } else if (options.headless && !input->HasScript()) {
         app.Step(1.0 / 60.0);
         return 0;
     }
     app.Run(options.fixedDt || options.headless ? Application::Clock::Fixed : Application::Clock::Real);
+    if (input->Failed())
+        exitCode = 1;
     return exitCode;
 }
 

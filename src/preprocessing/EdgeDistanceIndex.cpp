@@ -127,24 +127,31 @@ float EdgeDistanceIndex::BruteForce(Engine::Vec2 p) const {
     return best;
 }
 
-float EdgeDistanceIndex::Distance(Engine::Vec2 p, std::uint32_t& hint) const {
+float EdgeDistanceIndex::Distance(Engine::Vec2 p, std::uint32_t& hint, const Edge* known) const {
+    return DistanceAbove(p, -std::numeric_limits<float>::infinity(), hint, known);
+}
+
+float EdgeDistanceIndex::DistanceAbove(Engine::Vec2 p, float floor, std::uint32_t& hint,
+                                       const Edge* known) const {
     if (_bruteForce || !std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > _magnitude ||
         std::fabs(p.y) > _magnitude) {
         return BruteForce(p);
     }
     float best = MaxFloat;
+    if (known)
+        best = std::min(best, DistanceToEdge(p, known->V1, known->V2));
     for (const Edge& e : _always) {
         const float d = DistanceToEdge(p, e.V1, e.V2);
         if (d < best)
             best = d;
     }
-    if (_nodes.empty())
-        return best;
     if (hint < _sorted.size()) {
         const float d = DistanceToEdge(p, _sorted[hint].V1, _sorted[hint].V2);
         if (d < best)
             best = d;
     }
+    if (_nodes.empty() || best <= floor)
+        return best;
     const double x = p.x, y = p.y;
     struct Entry {
         std::uint32_t node;
@@ -167,6 +174,8 @@ float EdgeDistanceIndex::Distance(Engine::Vec2 p, std::uint32_t& hint) const {
                     hint = i;
                 }
             }
+            if (best <= floor)
+                return best;
             continue;
         }
         const std::uint32_t left = node.first;

@@ -16,8 +16,14 @@ public:
     explicit EdgeDistanceIndex(const std::vector<Edge>& edges);
 
     // min(3.4028235e38, DistanceToEdge(p, e) for every edge). hint carries the edge that was
-    // nearest to the previous point; neighbouring queries then start with a tight bound.
-    float Distance(Engine::Vec2 p, std::uint32_t& hint) const;
+    // nearest to the previous point; neighbouring queries then start with a tight bound. known,
+    // when given, is one of the edges (its distance starts the search as well).
+    float Distance(Engine::Vec2 p, std::uint32_t& hint, const Edge* known = nullptr) const;
+
+    // The same distance when it is above `floor`; otherwise some distance at or below floor
+    // (the search stops at the first edge that close). For picking the farthest point, where a
+    // point that cannot beat the best so far needs no exact distance.
+    float DistanceAbove(Engine::Vec2 p, float floor, std::uint32_t& hint, const Edge* known = nullptr) const;
 
 private:
     struct Box {

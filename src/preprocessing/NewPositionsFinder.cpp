@@ -203,6 +203,75 @@ void ChainContours(const std::vector<Vec2>& v, const std::vector<std::uint32_t>&
     }
 }
 
+// Candidates of every triangle in order. ownEdges, when given, receives for each candidate an
+// outline edge of its own triangle (or null): a distance every search can start from.
+void GenerateCandidates(const Engine::Vector::Layer& layer, const std::vector<Contour>& contours,
+                        std::vector<PointWithRadius>& innerPoints, std::vector<const Edge*>* ownEdges) {
+    innerPoints.clear();
+    if (ownEdges)
+        ownEdges->clear();
+    if (layer.shapes.empty())
+        return;
+    const Engine::Vector::Shape& shape = layer.shapes.front();
+    const std::vector<Triangle> triangles = TrianglesOf(shape);
+    const std::vector<Vec2>& v = shape.vertices;
+
+    // Vertices and contour end points grouped together, so a triangle edge and a contour edge
+    // that are the same edge have the same pair of groups.
+    std::vector<Vec2> points = v;
+    std::vector<const Edge*> contourEdges;
+    for (const Contour& c : contours) {
+        for (const Edge& e : c.Edges) {
+            points.push_back(e.V1);
+            points.push_back(e.V2);
+            contourEdges.push_back(&e);
+        }
+    }
+    const std::vector<std::uint32_t> group = ClusterPoints(points);
+    KeySlots slots(contourEdges.size());
+    std::vector<std::uint32_t> rowHead, rowNext(contourEdges.size(), None);
+    for (std::size_t i = contourEdges.size(); i-- > 0;) {
+        const std::size_t p = v.size() + 2 * i;
+        const auto [slot, created] = slots.Insert(GroupPairKey(group[p], group[p + 1]));
+        if (created)
+            rowHead.push_back(None);
+        rowNext[i] = rowHead[slot];
+        rowHead[slot] = static_cast<std::uint32_t>(i);
+    }
+    // The contour edge that is the same edge as i–j, or null.
+    auto contourEdge = [&](std::uint32_t i, std::uint32_t j) -> const Edge* {
+        const std::int64_t slot = slots.Find(GroupPairKey(group[i], group[j]));
+        if (slot < 0)
+            return nullptr;
+        for (std::uint32_t e = rowHead[static_cast<std::size_t>(slot)]; e != None; e = rowNext[e]) {
+            if (IsSameEdge(contourEdges[e]->V1, contourEdges[e]->V2, v[i], v[j]))
+                return contourEdges[e];
+        }
+        return nullptr;
+    };
+
+    innerPoints.reserve(triangles.size() * 6);
+    for (const Triangle& t : triangles) {
+        const Vec2 a = v[t.a], b = v[t.b], c = v[t.c];
+        const Edge* ab = contourEdge(t.a, t.b);
+        const Edge* bc = contourEdge(t.b, t.c);
+        const Edge* ac = contourEdge(t.a, t.c);
+        if (!ab)
+            innerPoints.push_back({(a + b) * 0.5f, 0.0f});
+        if (!bc)
+            innerPoints.push_back({(b + c) * 0.5f, 0.0f});
+        if (!ac)
+            innerPoints.push_back({(a + c) * 0.5f, 0.0f});
+        const Vec2 g = (a + b + c) / 3.0f;
+        innerPoints.push_back({g, 0.0f});
+        innerPoints.push_back({(a + g) * 0.5f, 0.0f});
+        innerPoints.push_back({(b + g) * 0.5f, 0.0f});
+        innerPoints.push_back({(c + g) * 0.5f, 0.0f});
+        if (ownEdges)
+            ownEdges->resize(innerPoints.size(), ab ? ab : (bc ? bc : ac));
+    }
+}
+
 }  // namespace
 
 bool Edge::IsSame(const Edge& other) const {
@@ -246,60 +315,7 @@ void NewPositionsFinder::FindContours(const Engine::Vector::Layer& layer, std::v
 void NewPositionsFinder::FindInnerPoints(const Engine::Vector::Layer& layer,
                                          const std::vector<Contour>& contours,
                                          std::vector<PointWithRadius>& innerPoints) {
-    innerPoints.clear();
-    if (layer.shapes.empty())
-        return;
-    const Engine::Vector::Shape& shape = layer.shapes.front();
-    const std::vector<Triangle> triangles = TrianglesOf(shape);
-    const std::vector<Vec2>& v = shape.vertices;
-
-    // Vertices and contour end points grouped together, so a triangle edge and a contour edge
-    // that are the same edge have the same pair of groups.
-    std::vector<Vec2> points = v;
-    std::vector<const Edge*> contourEdges;
-    for (const Contour& c : contours) {
-        for (const Edge& e : c.Edges) {
-            points.push_back(e.V1);
-            points.push_back(e.V2);
-            contourEdges.push_back(&e);
-        }
-    }
-    const std::vector<std::uint32_t> group = ClusterPoints(points);
-    KeySlots slots(contourEdges.size());
-    std::vector<std::vector<std::uint32_t>> rows;
-    for (std::size_t i = 0; i < contourEdges.size(); ++i) {
-        const std::size_t p = v.size() + 2 * i;
-        const auto [slot, created] = slots.Insert(GroupPairKey(group[p], group[p + 1]));
-        if (created)
-            rows.emplace_back();
-        rows[slot].push_back(static_cast<std::uint32_t>(i));
-    }
-    auto inContours = [&](std::uint32_t i, std::uint32_t j) {
-        const std::int64_t slot = slots.Find(GroupPairKey(group[i], group[j]));
-        if (slot < 0)
-            return false;
-        for (std::uint32_t e : rows[static_cast<std::size_t>(slot)]) {
-            if (IsSameEdge(contourEdges[e]->V1, contourEdges[e]->V2, v[i], v[j]))
-                return true;
-        }
-        return false;
-    };
-
-    innerPoints.reserve(triangles.size() * 6);
-    for (const Triangle& t : triangles) {
-        const Vec2 a = v[t.a], b = v[t.b], c = v[t.c];
-        if (!inContours(t.a, t.b))
-            innerPoints.push_back({(a + b) * 0.5f, 0.0f});
-        if (!inContours(t.b, t.c))
-            innerPoints.push_back({(b + c) * 0.5f, 0.0f});
-        if (!inContours(t.a, t.c))
-            innerPoints.push_back({(a + c) * 0.5f, 0.0f});
-        const Vec2 g = (a + b + c) / 3.0f;
-        innerPoints.push_back({g, 0.0f});
-        innerPoints.push_back({(a + g) * 0.5f, 0.0f});
-        innerPoints.push_back({(b + g) * 0.5f, 0.0f});
-        innerPoints.push_back({(c + g) * 0.5f, 0.0f});
-    }
+    GenerateCandidates(layer, contours, innerPoints, nullptr);
 }
 
 void NewPositionsFinder::SetRadiuses(const std::vector<Contour>& contours,
@@ -365,13 +381,38 @@ NData NewPositionsFinder::FindLayerCenterStraight(const Engine::Vector::Layer& l
     std::vector<Contour> contours;
     FindContours(layer, contours);
     std::vector<PointWithRadius> points;
-    FindInnerPoints(layer, contours, points);
+    std::vector<const Edge*> ownEdges;
+    GenerateCandidates(layer, contours, points, &ownEdges);
     if (points.empty()) {
         Engine::Log::Warning("Layer {} has no triangles to place a number in", id);
         return {};
     }
-    SetRadiuses(contours, points);
-    return ConvertPointWithRadiusToNdata(FindMaxRadius(points), id);
+    std::vector<Edge> edges;
+    for (const Contour& c : contours)
+        edges.insert(edges.end(), c.Edges.begin(), c.Edges.end());
+    const EdgeDistanceIndex index(edges);
+
+    // Only the winner's radius matters. A sample of candidates measured in full gives a radius
+    // the winner reaches; every candidate is then measured only until one edge is nearer than
+    // that (it cannot win), and the survivors exactly. A tie still goes to the earlier one.
+    std::uint32_t hint = None;
+    // About one sample in sixteen candidates, at most 48.
+    const std::size_t samples = std::clamp<std::size_t>(points.size() / 16, 1, 48);
+    const std::size_t step = std::max<std::size_t>(1, points.size() / samples);
+    float reached = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < points.size(); i += step) {
+        reached = std::max(reached, index.Distance(points[i].Point, hint, ownEdges[i]));
+    }
+    const float floor = std::nextafter(reached, -std::numeric_limits<float>::infinity());
+    std::size_t best = points.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float r = index.DistanceAbove(points[i].Point, floor, hint, ownEdges[i]);
+        if (r > floor && (best == points.size() || r > points[best].Radius)) {
+            points[i].Radius = r;
+            best = i;
+        }
+    }
+    return ConvertPointWithRadiusToNdata(points[best], id);
 }
 
 }  // namespace Vellumink::Preprocessing

@@ -20,7 +20,4 @@ void SortNumbers(const Engine::Vector::VectorPicture& picture, NumbersData& numb
 bool FindSmallAreas(const Engine::Vector::VectorPicture& picture, NumbersData& numbersData,
                     const std::function<int(int)>& indexByLayerId);
 
-// The highest layer (last index) with a shape containing the point, or −1.
-int HighestLayerAtPoint(const std::vector<Engine::Vector::Layer>& layers, Engine::Vec2 point);
-
 }  // namespace Vellumink::Preprocessing

@@ -12,10 +12,19 @@ using Struct::GameSessionData;
 
 namespace {
 
+// The name as it may appear in a log line: control characters shown as '?'.
+std::string Printable(std::string name) {
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    return name;
+}
+
 bool Safe(const std::string& name) {
     if (Utils::IsSafePathName(name))
         return true;
-    Engine::Log::Error("Pathes: the name \"{}\" cannot be part of a path", name);
+    Engine::Log::Error("Pathes: the name \"{}\" cannot be part of a path", Printable(name));
     return false;
 }
 

@@ -19,11 +19,18 @@ bool UseOfflineData() {
 }  // namespace
 
 void RemoteDataUpdater::Start() {
-    if (simpleDownloader) {
-        simpleDownloader->onItemDownloaded.Add(
-            [this](const Struct::XmlItem& item) { OnItemDownloaded(item); }, this);
-        _subscribedTo = simpleDownloader;
-    }
+    Subscribe();
+}
+
+// Start or Init, whichever comes first: a download must never end unheard.
+void RemoteDataUpdater::Subscribe() {
+    if (!simpleDownloader || _subscribedTo.Get() == simpleDownloader.Get())
+        return;
+    if (_subscribedTo)
+        _subscribedTo->onItemDownloaded.RemoveOwner(this);
+    simpleDownloader->onItemDownloaded.Add([this](const Struct::XmlItem& item) { OnItemDownloaded(item); },
+                                           this);
+    _subscribedTo = simpleDownloader;
 }
 
 void RemoteDataUpdater::OnDestroy() {
@@ -32,6 +39,7 @@ void RemoteDataUpdater::OnDestroy() {
 }
 
 void RemoteDataUpdater::Init() {
+    Subscribe();
     categoryIdsOnDownloadedItems.clear();
     if (simpleDownloader)
         simpleDownloader->ClearQueue();

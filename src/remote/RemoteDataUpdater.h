@@ -48,6 +48,7 @@ private:
     Engine::Task<> CheckAssetSize(std::shared_ptr<Struct::XmlItem> item);
     Engine::Task<> ConstantUpdating();
     void OnItemDownloaded(const Struct::XmlItem& item);
+    void Subscribe();
 
     Engine::Ref<SimpleDownloader> _subscribedTo;
 };

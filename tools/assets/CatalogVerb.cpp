@@ -39,4 +39,6 @@ int CatalogVerb(const Args& args) {
     return 0;
 }
 
+const VerbRegistration CatalogRegistration{"catalog", "catalog folder", CatalogVerb};
+
 }  // namespace Vellumink::Assets

@@ -10,6 +10,8 @@
 
 namespace Vellumink::Assets {
 
+namespace {
+
 int ImportVerb(const Args& args) {
     if (args.size() != 2) {
         fmt::print(stderr, "usage: vellumink-assets import in.svg out.asset\n");
@@ -31,5 +33,9 @@ int ImportVerb(const Args& args) {
                result.lineArtLayers, result.warnings.size());
     return 0;
 }
+
+const VerbRegistration Registration{"import", "import in.svg out.asset", ImportVerb};
+
+}  // namespace
 
 }  // namespace Vellumink::Assets

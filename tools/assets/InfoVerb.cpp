@@ -9,6 +9,8 @@
 
 namespace Vellumink::Assets {
 
+namespace {
+
 int InfoVerb(const Args& args) {
     if (args.size() != 1) {
         fmt::print(stderr, "usage: vellumink-assets info in.asset\n");
@@ -50,5 +52,9 @@ int InfoVerb(const Args& args) {
     }
     return 0;
 }
+
+const VerbRegistration Registration{"info", "info in.asset", InfoVerb};
+
+}  // namespace
 
 }  // namespace Vellumink::Assets

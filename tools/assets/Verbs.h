@@ -1,6 +1,8 @@
 #pragma once
-// The verbs of vellumink-assets. Each takes the arguments after its name and returns the exit
-// code; a verb registers itself in main.cpp's table.
+// The verbs of vellumink-assets. Each verb lives in its own source file (…Verb.cpp, picked up by
+// the build) and registers itself with a VerbRegistration at namespace scope:
+//   static const VerbRegistration Registration{"import", "import in.svg out.asset", ImportVerb};
+// A verb takes the arguments after its name and returns the exit code.
 
 #include <string>
 #include <vector>
@@ -9,17 +11,17 @@ namespace Vellumink::Assets {
 
 using Args = std::vector<std::string>;
 
-int ImportVerb(const Args& args);
-int InfoVerb(const Args& args);
-int CatalogVerb(const Args& args);
-
 struct Verb {
     const char* name;
     const char* usage;
     int (*run)(const Args&);
 };
 
-// Every verb the program knows (main.cpp).
+struct VerbRegistration {
+    VerbRegistration(const char* name, const char* usage, int (*run)(const Args&));
+};
+
+// Every registered verb, by name.
 const std::vector<Verb>& Verbs();
 
 }  // namespace Vellumink::Assets

@@ -2,20 +2,32 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tools/assets/Verbs.h"
 
 namespace Vellumink::Assets {
 
-const std::vector<Verb>& Verbs() {
-    static const std::vector<Verb> verbs = {
-        {"import", "import in.svg out.asset", ImportVerb},
-        {"info", "info in.asset", InfoVerb},
-        {"catalog", "catalog folder", CatalogVerb},
-    };
+namespace {
+// A function-local table, so registrations from other files never meet an unbuilt vector.
+std::vector<Verb>& Table() {
+    static std::vector<Verb> verbs;
     return verbs;
+}
+}  // namespace
+
+VerbRegistration::VerbRegistration(const char* name, const char* usage, int (*run)(const Args&)) {
+    auto& t = Table();
+    t.push_back({name, usage, run});
+    std::sort(t.begin(), t.end(),
+              [](const Verb& a, const Verb& b) { return std::strcmp(a.name, b.name) < 0; });
+}
+
+const std::vector<Verb>& Verbs() {
+    return Table();
 }
 
 }  // namespace Vellumink::Assets

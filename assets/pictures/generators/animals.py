@@ -31,6 +31,23 @@ def grass_row(p, y, colors, step=64, h=90, seed=1):
         i += 1
 
 
+def small_flower(p, x, y, r, col, centre="#ffeb3b", n=5):
+    for i in range(n):
+        p.poly(round_petal((x, y), polar((x, y), r, TAU * i / n - math.pi / 2), r * 0.8), col)
+    p.circle(x, y, r * 0.3, centre)
+
+
+def small_fish(p, x, y, s, col, fin, facing=1):
+    p.poly([(x - facing * s * 0.8, y), (x - facing * s * 1.4, y - s * 0.5), (x - facing * s * 1.4, y + s * 0.5)], fin)
+    p.ellipse(x, y, s, s * 0.55, col)
+    p.circle(x + facing * s * 0.5, y - s * 0.1, s * 0.14, "#212121")
+
+
+def bubbles(p, spots, col="#e1f5fe"):
+    for x, y, r in spots:
+        p.circle(x, y, r, col)
+
+
 def cat():
     p = K.Picture()
     p.background("#e8eaf6")
@@ -86,6 +103,11 @@ def fox():
     for x, h, c in [(80, 420, "#80cbc4"), (260, 520, "#4db6ac"), (900, 480, "#4db6ac"), (1000, 380, "#80cbc4")]:
         p.poly([(x - 110, 860), (x, 860 - h), (x + 110, 860)], c)
     p.rect(0, 820, 1024, 204, "#a5d6a7")
+    for x, y, r, c in [(110, 920, 34, "#f48fb1"), (250, 970, 28, "#fff59d"), (820, 950, 32, "#ce93d8"),
+                       (940, 880, 26, "#f48fb1"), (380, 960, 24, "#ffffff")]:
+        small_flower(p, x, y, r, c)
+    p.rect(690, 880, 26, 50, "#fff8e1")
+    p.smooth([(660, 890), (680, 850), (703, 838), (726, 850), (746, 890)], "#e57373")
     # tail
     tail = spline([(560, 820), (760, 840), (900, 720), (880, 560), (800, 520), (780, 640), (700, 740)])
     p.poly(tail, "#ff7043")
@@ -114,7 +136,7 @@ def fox():
 def fish():
     p = K.Picture()
     p.background("#4fc3f7")
-    for i, c in enumerate(["#29b6f6", "#03a9f4"]):
+    for i, c in reversed(list(enumerate(["#29b6f6", "#03a9f4"]))):
         p.poly(K.wavy_band(-10, 1034, 120 + i * 90, 14, 3, i) + [(1034, -10), (-10, -10)], c)
     p.smooth([(-40, 900), (300, 860), (700, 890), (1080, 850), (1080, 1080), (-40, 1080)], "#ffe0b2")
     for x, h, c in [(120, 420, "#66bb6a"), (200, 330, "#43a047"), (880, 380, "#66bb6a"), (950, 300, "#43a047")]:
@@ -281,12 +303,55 @@ def whale():
         x = 300 + i * 70
         p.line_only([(x, 655 + i * 4), (x + 10, 695 + i * 3)])
     p.poly(petal((520, 610), (600, 760), 70), "#3f51b5")
+    for x, y, r in [(420, 430, 14), (470, 450, 10), (520, 425, 12), (600, 455, 9), (380, 470, 9)]:
+        p.circle(x, y, r, "#7986cb")
     eye(p, 290, 540, 22, "#1a237e")
+    small_fish(p, 180, 880, 36, "#ffb74d", "#ff8a65")
+    small_fish(p, 820, 820, 30, "#fff176", "#ffd54f", -1)
+    small_fish(p, 700, 940, 26, "#f48fb1", "#f06292")
+    bubbles(p, [(240, 800, 12), (260, 760, 8), (860, 760, 10), (880, 725, 7)])
     p.poly(thick(K.quad((170, 590), (220, 620), (270, 605)), 8), "#3949ab")
     return p
 
 
-PICTURES = [("cat", cat), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
+def bunny():
+    p = K.Picture()
+    p.background("#e8f5e9")
+    p.circle(860, 160, 80, "#fff59d")
+    p.rect(0, 800, 1024, 224, "#aed581")
+    grass_row(p, 820, ["#9ccc65", "#8bc34a"], 66, 70, 9)
+    for x, y, r, c in [(120, 930, 30, "#f8bbd0"), (900, 940, 34, "#fff59d"), (780, 990, 26, "#ce93d8")]:
+        small_flower(p, x, y, r, c)
+    # a carrot
+    p.poly([(770, 760), (850, 770), (800, 960)], "#ff9800")
+    for k in range(3):
+        p.line_only([(775 + k * 10, 800 + k * 40), (810 + k * 8, 795 + k * 40)])
+    for d in (-30, 0, 30):
+        p.poly(petal((810, 765), (810 + d, 680), 30), "#66bb6a")
+    # ears behind the head
+    for s in (-1, 1):
+        p.poly(round_petal((512 + s * 60, 320), (512 + s * 140, 40), 120), "#eeeeee")
+        p.poly(round_petal((512 + s * 62, 300), (512 + s * 132, 80), 60), "#f8bbd0")
+    # body, feet and tail
+    p.circle(680, 820, 50, "#ffffff")
+    p.smooth([(512, 430), (640, 500), (680, 680), (630, 850), (512, 880), (394, 850), (344, 680), (384, 500)], "#eeeeee")
+    p.smooth([(512, 540), (580, 600), (590, 740), (512, 820), (434, 740), (444, 600)], "#ffffff")
+    for s in (-1, 1):
+        p.ellipse(512 + s * 90, 870, 70, 32, "#e0e0e0")
+        p.ellipse(512 + s * 70, 690, 36, 50, "#e0e0e0")
+    p.smooth([(512, 230), (630, 260), (680, 360), (640, 460), (512, 500), (384, 460), (344, 360), (394, 260)], "#eeeeee")
+    eye(p, 450, 350, 30, "#5d4037")
+    eye(p, 574, 350, 30, "#5d4037")
+    sym(p, [(512, 420), (555, 410), (585, 440), (555, 470), (512, 460)], "#ffffff")
+    p.poly([(496, 410), (528, 410), (512, 430)], "#f48fb1")
+    for s in (-1, 1):
+        p.circle(512 + s * 110, 420, 22, "#f8bbd0")
+        p.line_only([(512 + s * 70, 445), (512 + s * 170, 430)])
+        p.line_only([(512 + s * 70, 455), (512 + s * 160, 470)])
+    return p
+
+
+PICTURES = [("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
             ("lion", lion), ("whale", whale)]
 
 

@@ -4,7 +4,7 @@ import math
 
 import vkart as K
 from vkart import TAU, polar, petal, round_petal, thick, spline
-from animals import sym, eye, grass_row
+from animals import sym, eye, grass_row, small_flower, small_fish, bubbles
 
 
 def branch(p, y, color="#795548", leaves="#66bb6a"):
@@ -15,8 +15,8 @@ def branch(p, y, color="#795548", leaves="#66bb6a"):
 
 
 def owl():
+    # no sky region: the painted night of owl_raster_back.png shows through
     p = K.Picture()
-    p.background("#283593")
     p.circle(820, 180, 110, "#fff9c4")
     p.circle(780, 160, 25, "#fff59d")
     for x, y in [(120, 120), (300, 80), (200, 300), (620, 90), (950, 420), (90, 500)]:
@@ -59,8 +59,8 @@ def parrot():
     p.smooth(body, "#e53935")
     p.smooth([(600, 380), (680, 480), (680, 640), (600, 780), (560, 700), (580, 520)], "#1e88e5")
     p.smooth([(610, 420), (660, 500), (650, 600), (600, 640), (595, 520)], "#fdd835")
-    for k in range(3):
-        p.poly(petal((620, 560 + k * 50), (690, 660 + k * 50), 40), "#43a047")
+    for k in range(4):
+        p.poly(round_petal((615, 540 + k * 45), (680, 640 + k * 45), 44), "#43a047" if k % 2 else "#1565c0")
     # head
     p.circle(490, 260, 110, "#e53935")
     p.smooth([(520, 220), (560, 200), (580, 250), (560, 300), (515, 290)], "#fafafa")
@@ -81,6 +81,10 @@ def swan():
     for x, y in [(120, 760), (900, 820)]:
         pts = [polar((x, y), 90, TAU * t / 40) for t in range(4, 40)] + [(x, y)]
         p.poly(K.scale(pts, 1, 0.4, (x, y)), "#66bb6a")
+    small_flower(p, 130, 755, 24, "#f8bbd0", "#ffeb3b", 6)
+    small_flower(p, 910, 815, 28, "#fff9c4", "#ffb300", 6)
+    small_fish(p, 300, 900, 34, "#ffb74d", "#ff8a65")
+    small_fish(p, 720, 980, 28, "#ffe082", "#ffca28", -1)
     # reeds
     for x in (860, 900, 940):
         p.poly(thick([(x, 680), (x + 10, 400)], 12, 8), "#558b2f")
@@ -114,10 +118,10 @@ def penguin():
              "#263238")
     p.smooth([(512, 360), (600, 420), (630, 600), (590, 800), (512, 840), (434, 800), (394, 600), (424, 420)], "#fafafa")
     sym(p, [(340, 460), (250, 620), (280, 660), (350, 590)], "#37474f")
-    sym(p, [(424, 330), (470, 270), (512, 310)], "#fafafa")
+    p.smooth([(512, 330), (450, 250), (400, 300), (430, 360)], "#fafafa")
+    p.smooth([(512, 330), (574, 250), (624, 300), (594, 360)], "#fafafa")
     for s in (-1, 1):
-        p.circle(512 + s * 45, 300, 20, "#ffffff")
-        p.circle(512 + s * 45, 303, 10, "#212121")
+        eye(p, 512 + s * 52, 300, 22, "#37474f")
     p.poly([(490, 330), (534, 330), (512, 370)], "#ffa000")
     for s in (-1, 1):
         p.ellipse(512 + s * 60, 870, 55, 22, "#ffa000")
@@ -138,6 +142,14 @@ def flamingo():
     for x in (80, 150, 920):
         p.poly(thick([(x, 820), (x + 15, 560)], 10, 6), "#689f38")
         p.poly(petal((x + 10, 640), (x + 80, 560), 30), "#8bc34a")
+    for x, y, r in [(200, 900, 70), (820, 930, 80), (700, 860, 50)]:
+        pts = [polar((x, y), r, TAU * t / 40) for t in range(4, 40)] + [(x, y)]
+        p.poly(K.scale(pts, 1, 0.4, (x, y)), "#66bb6a")
+    small_flower(p, 830, 915, 26, "#f8bbd0", "#ffeb3b", 6)
+    small_fish(p, 300, 980, 30, "#ffb74d", "#ff8a65")
+    for x in (960, 1000):
+        p.poly(thick([(x, 820), (x - 10, 600)], 10, 6), "#689f38")
+        p.ellipse(x - 10, 610, 12, 40, "#6d4c41")
     # legs
     p.poly(thick([(500, 640), (505, 960)], 14), "#f48fb1")
     p.poly(thick([(530, 640), (560, 760), (480, 780)], 14), "#f48fb1")
@@ -245,10 +257,50 @@ def toucan():
     p.poly(spline([(770, 285), (830, 330), (790, 370), (760, 330)]), "#e53935")
     for x in (430, 480):
         p.poly(thick([(x, 770), (x + 6, 810)], 18), "#5c6bc0")
+    for cx, cy in [(640, 830), (860, 810), (180, 850)]:
+        for k in range(5):
+            p.circle(cx + (k % 3) * 22 - 22, cy + (k // 3) * 22 + 10, 13, "#8e24aa" if k % 2 else "#ab47bc")
+    small_flower(p, 760, 760, 40, "#ff7043", "#ffeb3b", 5)
+    small_flower(p, 300, 770, 34, "#ec407a", "#ffeb3b", 5)
     return p
 
 
-PICTURES = [("owl", owl), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
+def hummingbird():
+    p = K.Picture()
+    p.background("#fff8e1")
+    for x, y, w, a in [(900, 900, 160, 3.6), (780, 1000, 120, 4.2), (120, 120, 120, 0.6)]:
+        p.poly(petal((x, y), polar((x, y), 300, a), w), "#81c784")
+    # a trumpet flower on its stem
+    p.poly(thick(K.quad((880, 1030), (820, 760), (760, 640)), 18, 12), "#558b2f")
+    for k in range(5):
+        a = math.pi + 0.9 + k * 0.28
+        p.poly(round_petal((760, 640), polar((760, 640), 210, a - 0.5), 110), "#ec407a" if k % 2 else "#f06292")
+    p.poly(spline([(760, 640), (650, 520), (600, 470), (640, 450), (690, 500)]), "#ad1457")
+    # wings behind the body
+    p.poly(round_petal((400, 470), (180, 160), 150), "#4db6ac")
+    p.poly(round_petal((400, 470), (250, 130), 90), "#80cbc4")
+    body = spline([(300, 560), (380, 440), (470, 420), (530, 450), (520, 540), (430, 620), (330, 660), (240, 760)])
+    p.poly(body, "#26a69a")
+    p.poly(spline([(330, 600), (420, 560), (500, 520), (480, 580), (400, 630)]), "#e0f2f1")
+    p.poly(spline([(240, 760), (200, 860), (170, 800), (210, 700)]), "#00897b")
+    p.poly(spline([(240, 760), (280, 870), (230, 830)]), "#00796b")
+    p.poly(spline([(470, 470), (515, 460), (525, 520), (480, 530)]), "#e53935")
+    p.poly([(520, 455), (650, 445), (522, 475)], "#424242")
+    eye(p, 480, 450, 12, "#212121")
+    p.poly(round_petal((420, 470), (620, 200), 120), "#4db6ac")
+    p.poly(round_petal((420, 470), (560, 230), 70), "#b2dfdb")
+    for k in range(4):
+        t = 0.35 + k * 0.15
+        q = K.lerp((420, 470), (620, 200), t)
+        p.poly(petal(q, (q[0] + 60, q[1] + 10), 22), "#00897b")
+    for x, y, col in [(150, 620, "#ffb74d"), (120, 900, "#ce93d8"), (330, 930, "#f48fb1")]:
+        for i in range(6):
+            p.poly(round_petal((x, y), polar((x, y), 60, TAU * i / 6), 46), col)
+        p.circle(x, y, 18, "#fff176")
+    return p
+
+
+PICTURES = [("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
             ("peacock", peacock), ("chick", chick), ("toucan", toucan)]
 
 

@@ -36,13 +36,15 @@ COINS = {"3/peacock": 30, "0/mandala_grand": 40, "1/hibiscus": 20, "2/lion": 25,
 NEW = {"3/peacock", "1/sunflower", "2/fox", "3/owl", "4/kaleidoscope", "5/yin_yang", "0/mandala_lotus", "6/snowman",
        "2/cat", "0/mandala_ocean"}
 # Pictures that are not square: shift of the square viewing window along the longer side.
-OFFSETS = {"6/christmas_tree": 60.0, "7/heart_balloons": 140.0, "8/pot_of_gold": 0.0}
+# In picture units (100 design pixels to the unit).
+OFFSETS = {"6/christmas_tree": 0.6, "7/heart_balloons": 1.4, "8/pot_of_gold": 0.0, "4/golden_spiral": -1.2}
 # Only the catalogue lists these; no category shows them.
 UNLISTED = {"0/87_color", "0/tutorial"}
 # The order of the pictures that open the "all" category.
 FEATURED = ["3/peacock", "1/sunflower", "2/fox", "0/mandala_lotus", "3/owl", "6/snowman", "2/cat", "5/yin_yang",
             "4/kaleidoscope", "6/christmas_tree", "1/tulips", "2/butterfly", "0/mandala_ocean", "3/parrot"]
 BACKDROPS = {0: "#f7f3ee", 4: "#f2f2f2", 5: "#f5f0fa"}
+PICTURE_BACKDROPS = {"3/owl": "#1a237e", "7/love_letter": "#f8bbd0"}
 
 
 def first_fill(path):
@@ -53,6 +55,9 @@ def first_fill(path):
 
 
 def backdrop(coll, path):
+    key = f"{coll}/{os.path.splitext(os.path.basename(path))[0]}"
+    if key in PICTURE_BACKDROPS:
+        return PICTURE_BACKDROPS[key]
     if coll in BACKDROPS:
         return BACKDROPS[coll]
     return K.mix(first_fill(path), "#ffffff", 0.45)
@@ -122,7 +127,7 @@ def main():
         rf = os.path.exists(os.path.join(folder, f"{name}_raster_front.png"))
         price = COINS.get(k, 0)
         attrs = [("name", name), ("category", str(coll)), ("type", "Coins" if price else "Free"), ("price", str(price)),
-                 ("online", b(online)), ("offset", f"{OFFSETS.get(k, 0.0):.1f}"), ("back", "false"),
+                 ("online", b(online)), ("offset", f"{OFFSETS.get(k, 0.0):.2f}"), ("back", "false"),
                  ("raster_back", b(rb)), ("raster_front", b(rf)), ("color32", backdrop(coll, path)),
                  ("new", b(k in NEW)), ("special", b(coll >= 6))]
         counts["coins"] += bool(price)

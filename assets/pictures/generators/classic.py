@@ -3,9 +3,9 @@
 
 The tutorial's hint positions are fixed picture units (see tutorial.hints.txt): the pinch
 hint at (0.072, 1.846) and the long-tap hint from (1.35, -2.05) to (1.25, -3.46). The
-importer maps an SVG point (x, y) to the picture point (x, -y), so the tutorial picture is
-written in a viewBox of -5.12 -5.12 10.24 10.24 (one unit = 100 design pixels, origin in
-the middle). In design pixels the pinch lands on (519.2, 327.4), the flower's seed head, and
+importer maps an SVG point (x, y) to the picture point (x, -y), and every picture is written
+in world units (viewBox -5.12 -5.12 10.24 10.24: one unit = 100 design pixels, origin in the
+middle). In design pixels the pinch lands on (519.2, 327.4), the flower's seed head, and
 the long tap runs from (647, 717) to (637, 858), down the banded flower pot.
 """
 
@@ -54,7 +54,7 @@ def debug_87():
 
 
 def tutorial():
-    p = K.Picture(out_scale=0.01, out_origin=(512, 512), decimals=3)
+    p = K.Picture()  # world units: one unit is 100 design pixels, origin in the middle
     # palette order is the order of first appearance: ids 0 … 12; the pinch colour is 7 (the
     # seeds), the long-tap colour 11 (the pot's dark bands)
     sky, sun, grass, leaf, petal1, petal2, disc, seed, pot, band, dots, stripe, cloud = [

@@ -6,6 +6,7 @@ usage: contact_sheet.py OUT.png [--white] [--size N] [--cols C] SVG...
 
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -103,12 +104,37 @@ def whiten(svg_text):
     return head + sep + body + sep2 + tail
 
 
+def with_rasters(svg_path, text, tmp):
+    """Wraps the picture between its raster back and front layers, as the app draws them."""
+    stem = os.path.splitext(svg_path)[0]
+    layers = {}
+    for kind in ("back", "front"):
+        png = f"{stem}_raster_{kind}.png"
+        if os.path.exists(png):
+            shutil.copy(png, os.path.join(tmp, f"{kind}.png"))
+            layers[kind] = f"{kind}.png"
+    if not layers:
+        return text
+    vb = re.search(r'viewBox="([^"]+)"', text).group(1)
+    x, y, w, h = vb.split()
+    head, body = text.split(">", 1)
+    body = body.rsplit("</svg>", 1)[0]
+
+    def image(href):
+        return (f'<image href="{href}" x="{x}" y="{y}" width="{w}" height="{h}" preserveAspectRatio="none"/>')
+
+    return (head + ">" + (image(layers["back"]) if "back" in layers else "") + body
+            + (image(layers["front"]) if "front" in layers else "") + "</svg>")
+
+
 def render(svg, size, white, tmp):
-    src = svg
+    text = open(svg).read()
     if white:
-        src = os.path.join(tmp, "w.svg")
-        with open(src, "w") as f:
-            f.write(whiten(open(svg).read()))
+        text = whiten(text)
+    text = with_rasters(svg, text, tmp)
+    src = os.path.join(tmp, "w.svg")
+    with open(src, "w") as f:
+        f.write(text)
     png = os.path.join(tmp, "p.png")
     # keep the aspect: fit into size x size
     subprocess.run(["rsvg-convert", "-a", "-w", str(size), "-h", str(size), "-b", "#ffffff", "-o", png, src], check=True)

@@ -166,8 +166,8 @@ def balloons():
 
 
 def love_letter():
+    # no background region: the painted glow of love_letter_raster_back.png shows through
     p = K.Picture()
-    p.background("#fce4ec")
     for i in range(6):
         for j in range(6):
             x, y = 90 + i * 170, 90 + j * 170
@@ -301,11 +301,42 @@ def leprechaun_hat():
     return p
 
 
+def horseshoe():
+    p = K.Picture()
+    p.background("#e8f5e9")
+    for i in range(20):
+        a0 = TAU * i / 20
+        p.poly([(512, 520), polar((512, 520), 1000, a0), polar((512, 520), 1000, a0 + TAU / 40)], "#c8e6c9")
+    # the shoe: a thick arch open at the bottom
+    c = (512, 470)
+    outer = K.arc(c, 330, math.pi * 0.78, math.pi * 2.22, 60)
+    inner = K.arc(c, 200, math.pi * 2.22, math.pi * 0.78, 40)
+    shoe = outer + list(reversed(K.arc(c, 200, math.pi * 0.78, math.pi * 2.22, 40)))
+    p.poly(shoe, "#90a4ae")
+    for k in range(8):
+        a = math.pi * (0.86 + k * 0.19)
+        p.circle(*polar(c, 265, a), 20, "#455a64")
+    for a in (math.pi * 0.78, math.pi * 2.22):
+        q0, q1 = polar(c, 200, a), polar(c, 330, a)
+        p.poly([q0, q1, (q1[0], q1[1] + 40), (q0[0], q0[1] + 40)], "#78909c")
+    p.poly(thick(K.arc(c, 300, math.pi * 1.2, math.pi * 1.8, 20), 14), "#cfd8dc")
+    # clovers and coins around it
+    leaf = clover_leaf
+    for x, y, s in [(512, 560, 60), (200, 880, 40), (830, 880, 44), (150, 160, 34), (880, 170, 36)]:
+        for k in range(3):
+            p.poly(leaf((x, y), -math.pi / 2 + TAU * k / 3, s), ["#43a047", "#66bb6a", "#2e7d32"][k])
+        p.circle(x, y, s * 0.22, "#1b5e20")
+    for x, y in [(380, 900), (640, 920), (512, 960)]:
+        p.ellipse(x, y, 48, 32, "#ffca28")
+        p.ellipse(x, y, 30, 18, "#ffb300")
+    return p
+
+
 PICTURES = [
     (6, "christmas_tree", christmas_tree), (6, "snowman", snowman), (6, "bauble", bauble), (6, "stocking", stocking),
     (7, "heart_balloons", balloons), (7, "love_letter", love_letter), (7, "two_hearts", two_hearts),
     (7, "rose_heart", rose_heart),
-    (8, "shamrock", shamrock), (8, "pot_of_gold", pot_of_gold), (8, "leprechaun_hat", leprechaun_hat),
+    (8, "shamrock", shamrock), (8, "horseshoe", horseshoe), (8, "pot_of_gold", pot_of_gold), (8, "leprechaun_hat", leprechaun_hat),
 ]
 
 

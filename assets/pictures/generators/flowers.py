@@ -88,10 +88,11 @@ def rose():
         for i in range(n):
             a = TAU * i / n + layer * 0.6 - math.pi / 2
             p.poly(round_petal(polar(c, r0, a), polar(c, r1, a), w), shades[(layer + i) % 3 + layer % 2])
-    # the bud's spiral: nested crescents
-    for k, (r, dx, col) in enumerate([(100, 0, "#e53935"), (78, 10, "#b71c1c"), (58, -8, "#ef5350"), (40, 8, "#c62828"),
-                                      (24, -4, "#e57373")]):
-        p.circle(c[0] + dx, c[1] + k * 6, r, col)
+    # the bud's centre: a spiral band wound into a disc
+    p.circle(c[0], c[1] + 10, 100, "#e53935")
+    spiral = [(c[0] + (8 + 85 * t) * math.cos(t * 2.6 * TAU), c[1] + 10 + (8 + 85 * t) * math.sin(t * 2.6 * TAU))
+              for t in [i / 120 for i in range(121)]]
+    p.poly(thick(spiral, 8, 26), "#b71c1c")
     return p
 
 
@@ -139,6 +140,15 @@ def lotus():
         p.poly(petal((c[0], c[1] + 10), polar(c, 230, a), 110, 0.5, 12), col)
     p.poly(petal((c[0], c[1] + 20), polar(c, 180, -math.pi / 2), 100, 0.5, 12), "#ec407a")
     p.ellipse(512, 665, 150, 26, "#81c784")
+    # a dragonfly and two buds
+    for s in (-1, 1):
+        p.poly(round_petal((820, 330), (820 + s * 120, 300), 36), "#b3e5fc")
+        p.poly(round_petal((820, 345), (820 + s * 105, 370), 32), "#e1f5fe")
+    p.poly(thick([(820, 310), (820, 450)], 14, 8), "#5c6bc0")
+    p.circle(820, 305, 14, "#3949ab")
+    for x, y in ((250, 640), (780, 640)):
+        p.poly(thick([(x, y + 160), (x + 5, y)], 12), "#558b2f")
+        p.poly(petal((x + 5, y + 10), (x + 5, y - 80), 60, 0.4), "#f48fb1")
     return p
 
 
@@ -223,10 +233,43 @@ def hibiscus():
         a = -math.pi / 2 + (i - 3) * 0.35 + 0.4
         p.circle(*polar((600, 250), 40, a), 14, "#ffeb3b")
     p.circle(600, 250, 22, "#e53935")
+    for x, y in [(90, 520), (940, 540), (512, 960), (512, 70)]:
+        p.poly(petal((x, y + 40), (x, y - 40), 50, 0.45), "#ff8a80")
+        p.poly(K.star_pts(x, y + 40, 22, 10, 5, math.pi / 2), "#66bb6a")
     return p
 
 
-PICTURES = [("sunflower", sunflower), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
+def vase():
+    p = K.Picture()
+    p.background("#fdf6e3")
+    p.rect(0, 0, 1024, 640, "#e0f2f1")
+    for k in range(8):
+        p.rect(k * 128 + 54, 0, 20, 640, "#b2dfdb")
+    p.rect(0, 820, 1024, 204, "#bcaaa4")
+    p.rect(0, 800, 1024, 40, "#8d6e63")
+    stems = [(512, 640, 512, 250), (512, 640, 360, 300), (512, 640, 680, 290), (512, 640, 280, 460),
+             (512, 640, 760, 450), (512, 640, 430, 160), (512, 640, 600, 170)]
+    for x0, y0, x1, y1 in stems:
+        p.poly(thick(K.quad((x0, y0), ((x0 + x1) / 2, (y0 + y1) / 2 + 40), (x1, y1)), 12, 8), "#558b2f")
+    for x, y, a in [(330, 520, 2.6), (700, 520, 0.5), (250, 380, 3.3)]:
+        p.poly(petal((x + 60 * math.cos(a + math.pi), y), polar((x, y), 110, a), 60), "#7cb342")
+    cols = ["#ef5350", "#ffca28", "#ab47bc", "#42a5f5", "#ff7043", "#ec407a", "#fff176"]
+    for k, (x0, y0, x1, y1) in enumerate(stems):
+        r = 70 if k < 5 else 60
+        n = 6 + k % 3
+        for i in range(n):
+            p.poly(round_petal((x1, y1), polar((x1, y1), r, TAU * i / n + k), r * 0.85), cols[k])
+        p.circle(x1, y1, r * 0.3, "#6d4c41" if k % 2 else "#ffeb3b")
+    # the vase
+    p.poly(spline([(430, 600), (594, 600), (620, 700), (660, 800), (600, 880), (424, 880), (364, 800), (404, 700)]), "#5c6bc0")
+    p.rect(420, 580, 184, 40, "#3949ab")
+    for k in range(4):
+        p.circle(450 + k * 42, 760, 14, "#c5cae9")
+    p.poly(spline([(420, 810), (512, 830), (604, 810), (600, 850), (512, 860), (424, 850)]), "#7986cb")
+    return p
+
+
+PICTURES = [("sunflower", sunflower), ("vase", vase), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
             ("poppies", poppies), ("cactus_flower", cactus), ("hibiscus", hibiscus)]
 
 

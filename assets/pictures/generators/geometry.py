@@ -217,7 +217,64 @@ def octagons():
     return p
 
 
-PICTURES = [("honeycomb", honeycomb), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
+def golden_spiral():
+    """Fibonacci squares, each cut by a quarter circle: the golden spiral (a wide picture)."""
+    p = K.Picture(1448, 895, tiling=True)
+    fib = [1, 1, 2, 3, 5, 8, 13, 21, 34, 55]
+    s = 1448 / 89
+    # grow the rectangle square by square: right, down, left, up …
+    x0, y0, x1, y1 = 0.0, 0.0, 1.0, 1.0
+    squares = [(0.0, 0.0, 1.0, 0)]
+    for i, f in enumerate(fib[1:], start=1):
+        d = i % 4
+        if d == 1:
+            sq = (x1, y0, f, d); x1 += f
+        elif d == 2:
+            sq = (x0, y1, f, d); y1 += f
+        elif d == 3:
+            sq = (x0 - f, y0, f, d); x0 -= f
+        else:
+            sq = (x0, y0 - f, f, d); y0 -= f
+        squares.append(sq)
+    pal = ["#f94144", "#f3722c", "#f8961e", "#f9c74f", "#90be6d", "#43aa8b", "#577590", "#277da1", "#9b5de5", "#f15bb5"]
+    boxes = []
+    for x, y, f, d in squares:
+        X, Y, F = (x - x0) * s, (y - y0) * s, f * s
+        boxes.append([(round(X, 3), round(Y, 3)), (round(X + F, 3), round(Y, 3)), (round(X + F, 3), round(Y + F, 3)),
+                      (round(X, 3), round(Y + F, 3))])
+
+    def chain(start):
+        """Centre corners so that each quarter circle starts where the last one ended."""
+        picks = [start]
+        free = boxes[0][(start + 1) % 4]
+        for k, b in enumerate(boxes[1:], start=1):
+            inner = [q for box in boxes[:k] for q in box]
+            mx = sum(q[0] for q in inner) / len(inner)
+            my = sum(q[1] for q in inner) / len(inner)
+            options = [c for c in range(4) if free in (b[(c + 1) % 4], b[(c + 3) % 4])]
+            if not options:
+                return None
+            # the centre is the corner that touches the smaller squares, so the curve winds inwards
+            c = min(options, key=lambda c: math.hypot(b[c][0] - mx, b[c][1] - my))
+            ends = (b[(c + 1) % 4], b[(c + 3) % 4])
+            picks.append(c)
+            free = ends[1] if ends[0] == free else ends[0]
+        return picks
+
+    picks = next(ch for ch in (chain(c) for c in range(4)) if ch)
+    for k, (b, c) in enumerate(zip(boxes, picks)):
+        centre = b[c]
+        F = b[1][0] - b[0][0]
+        a_start = math.atan2(b[(c + 1) % 4][1] - centre[1], b[(c + 1) % 4][0] - centre[0])
+        arc_pts = K.arc(centre, F, a_start, a_start + math.pi / 2, max(4, int(F / 12)))
+        if K.key(arc_pts[-1]) != K.key(b[(c + 3) % 4]):
+            arc_pts = K.arc(centre, F, a_start, a_start - math.pi / 2, max(4, int(F / 12)))
+        p.poly([centre] + arc_pts, pal[k % len(pal)])
+        p.poly(arc_pts[::-1] + [b[(c + 2) % 4]], K.mix(pal[k % len(pal)], "#ffffff", 0.55))
+    return p
+
+
+PICTURES = [("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
             ("stained_glass", stained_glass), ("penrose", penrose), ("kaleidoscope", kaleidoscope), ("whirl", whirl),
             ("triangles", triangles), ("octagons", octagons)]
 

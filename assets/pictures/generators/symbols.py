@@ -216,7 +216,29 @@ def gem():
     return p
 
 
-PICTURES = [("hearts", hearts), ("star", star), ("sun", sun), ("moon", moon), ("yin_yang", yin_yang),
+def crown():
+    p = K.Picture()
+    rays_background(p, (512, 560), 28, "#fff3e0", "#ffe0b2")
+    base_y, top_y = 760, 330
+    pts = [(220, base_y), (200, 380), (330, 520), (400, 300), (512, 480), (624, 300), (694, 520), (824, 380),
+           (804, base_y)]
+    p.poly(pts, "#fdd835")
+    p.poly([(230, 640), (794, 640), (804, base_y), (220, base_y)], "#ffb300")
+    p.rect(200, 760, 624, 70, "#f9a825")
+    for k, (x, y) in enumerate([(200, 380), (400, 300), (624, 300), (824, 380)]):
+        p.circle(x, y - 30, 34, "#e53935" if k % 2 else "#1e88e5")
+    p.circle(512, 450, 40, "#43a047")
+    for k in range(5):
+        x = 300 + k * 106
+        p.poly([(x, 700), (x + 28, 665), (x + 56, 700), (x + 28, 735)], ["#e53935", "#1e88e5", "#43a047"][k % 3])
+    for k in range(9):
+        p.circle(230 + k * 70, 795, 16, "#fff59d")
+    for x, y, r in [(150, 150, 34), (880, 160, 28), (120, 900, 26), (900, 900, 32)]:
+        p.poly(K.star_pts(x, y, r, r * 0.35, 4), "#ffca28")
+    return p
+
+
+PICTURES = [("hearts", hearts), ("crown", crown), ("star", star), ("sun", sun), ("moon", moon), ("yin_yang", yin_yang),
             ("compass", compass), ("rainbow", rainbow), ("gem", gem)]
 
 

@@ -292,13 +292,22 @@ def _inside(p, poly):
     return ins
 
 
+# The importer takes SVG user units as picture (world) units. The app's label sizes, tap
+# tolerances and camera limits are made for pictures about ten units wide, so the SVGs are
+# written at 100 design pixels to the unit, centred on the origin: a 1024 grid becomes the
+# viewBox -5.12 -5.12 10.24 10.24.
+WORLD_SCALE = 0.01
+WORLD_DECIMALS = 3
+
+
 class Picture:
-    def __init__(self, w=1024, h=1024, line="#2b2b2b", lw=None, tiling=False, out_scale=1.0, out_origin=(0, 0),
-                 decimals=1):
+    def __init__(self, w=1024, h=1024, line="#2b2b2b", lw=None, tiling=False, out_scale=WORLD_SCALE, out_origin=None,
+                 decimals=WORLD_DECIMALS):
         self.w, self.h = w, h
-        # the SVG is written in output units: (design - out_origin) * out_scale
+        # drawn on a grid of design pixels (y down); written in output units:
+        # (design - out_origin) * out_scale, by default world units centred on the canvas
         self.k = out_scale
-        self.o = out_origin
+        self.o = out_origin if out_origin is not None else (w / 2, h / 2)
         self.dec = decimals
         self.line = line
         self.lw = lw if lw is not None else round(0.006 * max(w, h), 1)
@@ -509,10 +518,22 @@ class Picture:
         out.append('</svg>')
         return "\n".join(out) + "\n"
 
-    def save(self, path):
+    def save(self, path, prune=True):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
             f.write(self.svg())
+        if prune and not self.tiling:
+            # drop regions that later ones hide (or leave as a sliver nobody could tap), then
+            # draw the line art again without them
+            import check_visibility
+            _, _, bad = check_visibility.check(path, 40)
+            if bad:
+                drop = {i for i, _ in bad}
+                self.regions = [r for i, r in enumerate(self.regions) if i not in drop]
+                self.extra_lines = [(pts, start - sum(1 for i in drop if i < start)) for pts, start in self.extra_lines]
+                with open(path, "w") as f:
+                    f.write(self.svg())
+                print(f"{path}: dropped {len(drop)} hidden regions")
         colors = []
         for r in self.regions:
             if r.color not in colors:

@@ -40,6 +40,10 @@ TEST(ContentKey, RefusesKeysThatCouldLeaveTheContentFolder) {
     }
 }
 
+TEST(ContentKey, PrintableFormMasksControlCharacters) {
+    EXPECT_EQ(Engine::PrintableKey("a\nb\x7f/c.png"), "a?b?/c.png");
+}
+
 TEST(ContentKey, EncodesForAnAddress) {
     EXPECT_EQ(Engine::EncodeKeyForUrl("Previews/3/a b#?.png"), "Previews/3/a%20b%23%3F.png");
     EXPECT_EQ(Engine::EncodeKeyForUrl("3/\xC3\xA9t\xC3\xA9.png"), "3/%C3%A9t%C3%A9.png");

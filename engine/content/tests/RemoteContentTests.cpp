@@ -348,6 +348,29 @@ TEST_F(RemoteContentTest, UnreachableServerFailsChecksAndDownloads) {
 
 namespace {
 
+TEST_F(RemoteContentTest, CatalogueUpdateRemovesWhatItNoLongerLists) {
+    ContentStore store(Settings());
+    UpdateCatalog(store);
+    for (const auto& key : {Owl, Fox}) {
+        auto d = store.Download(key);
+        Wait(d);
+        ASSERT_TRUE(d.Succeeded());
+    }
+    Vk::Test::WriteText(dir / "data/content-cache/Previews/3/.fox.png.tmp-1-2", "left by a crash");
+
+    // The server drops the fox and changes the owl.
+    fs::remove(server.Root() / "content" / Fox);
+    Vk::Test::WriteText(server.Root() / "content" / Owl, std::string(4000, 'O'));
+    PublishCatalog(server.Root() / "content");
+    UpdateCatalog(store);
+    EXPECT_EQ(CacheFileCount(), 0);
+    EXPECT_EQ(SizeOf(store, Owl), 4000);
+    auto owl = store.Load<ContentBytes>(Owl);
+    Wait(owl);
+    ASSERT_TRUE(owl.Succeeded());
+    EXPECT_EQ(*owl.Get(), ContentBytes(4000, 'O'));
+}
+
 TEST_F(RemoteContentTest, CacheWriteFailureFailsTheDownloadAndLeavesNothing) {
     ContentStore store(Settings());
     UpdateCatalog(store);

@@ -35,7 +35,7 @@ TEST_F(InputFixture, LeftMouseButtonIsOneFingerInScreenPixelsFromTheBottom) {
 
 TEST_F(InputFixture, APointerARouterTakesNeverReachesTheWorld) {
     std::vector<PointerPhase> uiSaw;
-    input.AddRouter([&](const PointerEvent& e) {
+    input.AddRouter([&](const PointerInput& e) {
         if (e.phase == PointerPhase::Down && e.position.y > 500)
             return false;  // only the lower half is UI
         uiSaw.push_back(e.phase);
@@ -84,20 +84,20 @@ TEST_F(InputFixture, WheelPinchEndsShortlyAfterTheLastStep) {
 }
 
 TEST_F(InputFixture, KeysArePressedForOneFrameAndHeldUntilReleased) {
-    input.Queue(InputEvent::KeyChange(Key::S, true));
+    input.Queue(InputEvent::KeyChange(KeyCode::S, true));
     app.Step(Dt);
-    EXPECT_TRUE(input.GetKeyDown(Key::S));
-    EXPECT_TRUE(input.GetKey(Key::S));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::S));
+    EXPECT_TRUE(input.GetKey(KeyCode::S));
     app.Step(Dt);
-    EXPECT_FALSE(input.GetKeyDown(Key::S));
-    EXPECT_TRUE(input.GetKey(Key::S));
-    input.Queue(InputEvent::KeyChange(Key::S, false));
-    input.Queue(InputEvent::KeyChange(Key::Escape, true));
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::S));
+    EXPECT_TRUE(input.GetKey(KeyCode::S));
+    input.Queue(InputEvent::KeyChange(KeyCode::S, false));
+    input.Queue(InputEvent::KeyChange(KeyCode::Escape, true));
     input.Queue(InputEvent::TextInput("Ёж"));
     input.Queue(InputEvent::TextInput("é"));
     app.Step(Dt);
-    EXPECT_TRUE(input.GetKeyUp(Key::S));
-    EXPECT_FALSE(input.GetKey(Key::S));
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::S));
+    EXPECT_FALSE(input.GetKey(KeyCode::S));
     EXPECT_TRUE(input.BackPressed());
     EXPECT_EQ(input.InputString(), "Ёжé");
     app.Step(Dt);
@@ -136,7 +136,7 @@ TEST_F(InputFixture, TenFingersAndTouchesWithinOneFrameLeaveNothingBehind) {
 
 TEST_F(InputFixture, LosingFocusCancelsFingersAndReleasesKeys) {
     input.Queue(InputEvent::TouchAt(1, PointerPhase::Down, {1, 1}));
-    input.Queue(InputEvent::KeyChange(Key::A, true));
+    input.Queue(InputEvent::KeyChange(KeyCode::A, true));
     app.Step(Dt);
     InputEvent lost;
     lost.type = InputEvent::Type::Focus;
@@ -145,6 +145,38 @@ TEST_F(InputFixture, LosingFocusCancelsFingersAndReleasesKeys) {
     app.Step(Dt);
     ASSERT_EQ(input.WorldPointerEvents().size(), 1u);
     EXPECT_EQ(input.WorldPointerEvents()[0].phase, PointerPhase::Cancel);
-    EXPECT_FALSE(input.GetKey(Key::A));
+    EXPECT_FALSE(input.GetKey(KeyCode::A));
     EXPECT_FALSE(input.HasFocus());
+}
+
+TEST_F(InputFixture, TheDisplaysEventsArriveAsThePointerModelAndKeys) {
+    InputPlatformListener listener(input);
+    PointerEvent down;
+    down.type = PointerEvent::Type::Down;
+    down.device = PointerEvent::Device::Mouse;
+    down.button = 1;
+    down.position = {100, 900};  // the display's screen pixels: from the bottom
+    listener.OnPointerEvent(down);
+    PointerEvent finger;
+    finger.type = PointerEvent::Type::Down;
+    finger.device = PointerEvent::Device::Touch;
+    finger.finger = 123456789012345LL;
+    finger.position = {300, 50};
+    listener.OnPointerEvent(finger);
+    KeyEvent s;
+    s.key = Key::Unknown;
+    s.character = U's';
+    listener.OnKeyEvent(s);
+    KeyEvent back;
+    back.key = Key::Escape;
+    listener.OnKeyEvent(back);
+    listener.OnTextEvent({"ß"});
+    app.Step(Dt);
+    ASSERT_EQ(input.PointerCount(), 2);
+    EXPECT_EQ(input.Pointers()[0].id, PointerIds::Mouse);
+    EXPECT_EQ(input.Pointers()[0].position, Vec2(100, 900));
+    EXPECT_EQ(input.Pointers()[1].position, Vec2(300, 50));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::S));
+    EXPECT_TRUE(input.BackPressed());
+    EXPECT_EQ(input.InputString(), "ß");
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 using namespace Engine;
 
@@ -135,7 +137,7 @@ TEST_F(CameraFixture, PinchZoomsAboutItsCentreBetweenTheLimits) {
 }
 
 TEST_F(CameraFixture, TouchesTheUiTookAndADisabledControllerMoveNothing) {
-    auto router = input.AddRouter([](const PointerEvent& e) { return e.position.y < 100; });
+    auto router = input.AddRouter([](const PointerInput& e) { return e.position.y < 100; });
     app.Step(Dt);
     Drag({270, 50}, {100, 50}, 10);  // on the UI bar
     EXPECT_EQ(cam.position.x, 0);
@@ -212,4 +214,35 @@ TEST_F(CameraFixture, FocusFliesToTheTargetInTheSetTimeCallingTheStepEachFrame) 
     EXPECT_EQ(focus.steps, 30);
     app.RunFor(1);
     EXPECT_EQ(cam.position, Vec3(3, -4, -30));  // inside the limits: no spring afterwards
+}
+
+TEST(TouchCameraOnRenderCamera, ADragMovesTheRenderCamerasTransform) {
+    Application app;
+    InputSystem input(app, {540, 960});
+    Screen::SetSize(540, 960);
+    Camera* camera = nullptr;
+    TouchCamera* kit = nullptr;
+    {
+        World::BuildScope scope(app.GetWorld());
+        auto& o = app.GetWorld().CreateObject("Main Camera");
+        o.GetTransform().SetPosition({0, 0, -30});
+        camera = &o.AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        kit = &o.AddComponent<TouchCamera>();  // finds the camera beside it
+        kit->boundaryMin = {-50, -50};
+        kit->boundaryMax = {50, 50};
+    }
+    app.Step(Dt);
+    ASSERT_NE(kit->camera, nullptr);
+    kit->ComputeCamBoundaries();
+    auto touch = [&](PointerPhase ph, Vec2 screen) {
+        input.Queue(InputEvent::TouchAt(1, ph, input.ScreenToWindow(screen)));
+        app.Step(Dt);
+    };
+    touch(PointerPhase::Down, {270, 480});
+    touch(PointerPhase::Move, {290, 480});
+    touch(PointerPhase::Move, {290, 480 + 96});  // one unit up the screen
+    EXPECT_NEAR(camera->GetTransform().Position().y, -1.0f, 1e-3);
+    EXPECT_EQ(camera->GetTransform().Position().z, -30);
+    touch(PointerPhase::Up, {290, 480 + 96});
 }

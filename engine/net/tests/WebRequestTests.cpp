@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/core/Core.h"
 #include "engine/net/Net.h"
 #include "tests/server/Pump.h"
@@ -110,13 +108,11 @@ TEST_F(WebRequestTest, OnlyHttpAndHttpsAreAllowed) {
     EXPECT_TRUE(request.Response().body.empty());
 }
 
-TEST_F(WebRequestTest, NeverAnsweringServerIsCutAtTheTimeLimit) {
-    auto start = std::chrono::steady_clock::now();
-    auto r = Fetch("_hang/hello.txt", {.timeoutSeconds = 1});
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The time limit on the real clock is measured once, in the document loader's tests.
+TEST_F(WebRequestTest, NeverAnsweringServerEndsInATimeout) {
+    auto r = Fetch("_hang/hello.txt", {.timeoutSeconds = 0.3});
     EXPECT_EQ(r.result, WebResult::Timeout);
-    EXPECT_GE(elapsed, 0.95);
-    EXPECT_LT(elapsed, 3.0);
+    EXPECT_EQ(r.error, "Request timeout");
 }
 
 TEST_F(WebRequestTest, ReportsProgressInBytes) {
@@ -144,6 +140,21 @@ TEST_F(WebRequestTest, SlowRequestDoesNotHoldUpOthers) {
     slow.Abort();
     ASSERT_TRUE(slow.IsDone());
     EXPECT_EQ(slow.Response().error, "Request aborted");
+    EXPECT_EQ(client.ActiveCount(), 0);
+}
+
+TEST_F(WebRequestTest, CallbackMayStartAndAbortOtherRequests) {
+    // Both end in the same poll; the first one's callback aborts the second and starts a third.
+    auto first = WebRequest::Get(server.Url("hello.txt"));
+    auto second = WebRequest::Get(server.Url("bytes.bin"));
+    WebRequest third;
+    first.Operation().OnCompleted([&](const auto&) {
+        second.Abort();
+        third = WebRequest::Get(server.Url("hello.txt"));
+    });
+    ASSERT_TRUE(PumpUntil(app, [&] { return first.IsDone() && second.IsDone() && third.IsDone(); }));
+    EXPECT_TRUE(first.Response().Ok());
+    EXPECT_TRUE(third.Response().Ok());
     EXPECT_EQ(client.ActiveCount(), 0);
 }
 

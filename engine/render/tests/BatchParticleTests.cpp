@@ -28,7 +28,7 @@ TEST_F(BatchTest, ManyItemsOneDrawCallAndOneItemChangeTouchesOneRow) {
     }
     batch.SetItemColor(0, "_Color", Color{1, 0, 0, 1});
     batch.SetItemColor(599, "_Color", Color{0, 1, 0, 1});
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
     EXPECT_TRUE(Near(img.At(16, 32), Red));
     EXPECT_TRUE(Near(img.At(48, 32), Green));
@@ -58,7 +58,7 @@ TEST_F(BatchTest, ParticleBurstPlaysFadesAndStops) {
     EXPECT_FALSE(ps.IsPlaying());
     ps.Play();
     EXPECT_TRUE(ps.IsPlaying());
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
     EXPECT_GT(img.At(32, 32).r, 200);
     app->RunFor(0.5);

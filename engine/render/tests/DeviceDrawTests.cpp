@@ -11,7 +11,7 @@ using namespace Engine;
 const Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
 
 // Pixel at a world point for the default test camera (size 1 on a 64×64 screen).
-Color32 AtWorld(const Image& image, float x, float y) {
+Color32 AtWorld(const PixelImage& image, float x, float y) {
     int px = static_cast<int>((x + 1) * 32), py = static_cast<int>((1 - y) * 32);
     return image.At(px, py);
 }
@@ -21,7 +21,7 @@ using DrawTest = RenderTest;
 TEST_F(DrawTest, CameraClearsToItsColourAndSpriteCoversItsSize) {
     MakeCamera(1, Color{0, 0, 1, 1});
     MakeSprite({0, 0, 0}, {1, 1}, Color{1, 0, 0, 1});
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(AtWorld(img, 0, 0), Red));
     EXPECT_TRUE(Near(AtWorld(img, 0.4f, 0.4f), Red));
     EXPECT_TRUE(Near(AtWorld(img, 0.6f, 0.0f), Blue));
@@ -36,7 +36,7 @@ TEST_F(DrawTest, NearerZDrawsOverFartherAndSortingOrderBreaksTies) {
     // Same z: the higher sorting order wins although it is created first.
     MakeSprite({0.75f, 0.75f, -2}, {0.4f, 0.4f}, Color{0, 0, 1, 1}, 5);
     MakeSprite({0.75f, 0.75f, -2}, {0.4f, 0.4f}, Color{0, 1, 0, 1}, 1);
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(AtWorld(img, 0, 0), Green));
     EXPECT_TRUE(Near(AtWorld(img, -0.7f, 0.7f), Red));
     EXPECT_TRUE(Near(AtWorld(img, 0.75f, 0.75f), Blue));
@@ -47,7 +47,7 @@ TEST_F(DrawTest, CamerasDrawByDepthIntoTheirViewports) {
     auto& front = MakeCamera(1, Color{0, 1, 0, 1}, 2);
     front.rect = {0.5f, 0.5f, 0.5f, 0.5f};
     (void)back;
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.At(48, 16), Green));  // top-right quarter (image rows are top-down)
     EXPECT_TRUE(Near(img.At(16, 48), Red));
     // Swapping the depths puts the full-screen camera on top.
@@ -80,8 +80,8 @@ TEST_F(DrawTest, CameraRendersIntoItsTargetTextureAndReadsBackRgb) {
     auto& cam = MakeCamera(1, Color{0, 0, 0, 1});
     cam.targetTexture = std::make_shared<RenderTexture>(16, 8);
     MakeSprite({-1, 0, 0}, {2, 2}, Color{0, 1, 0, 1});  // the left half of the target
-    Image screen = Frame();
-    Image target = ReadCameraPixels(cam, PixelFormat::RGB);
+    PixelImage screen = Frame();
+    PixelImage target = ReadCameraPixels(cam, PixelFormat::RGB);
     ASSERT_EQ(target.width, 16);
     ASSERT_EQ(target.height, 8);
     EXPECT_EQ(target.channels, 3);
@@ -91,8 +91,27 @@ TEST_F(DrawTest, CameraRendersIntoItsTargetTextureAndReadsBackRgb) {
     EXPECT_TRUE(Near(screen.At(32, 32), Black));
 }
 
+TEST_F(DrawTest, MultisampledTargetSmoothsEdgesAfterResolve) {
+    auto& cam = MakeCamera(1, Color{0, 0, 0, 1});
+    auto& sprite = MakeSprite({0, 0, 0}, {1.2f, 1.2f}, Color{1, 1, 1, 1});
+    sprite.GetTransform().SetLocalRotation(30);
+    auto partial = [&](int samples) {
+        cam.targetTexture = std::make_shared<RenderTexture>(32, 32, samples);
+        Frame();
+        PixelImage img = ReadCameraPixels(cam);
+        int n = 0;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x)
+                n += img.At(x, y).r > 20 && img.At(x, y).r < 235;
+        }
+        return n;
+    };
+    EXPECT_EQ(partial(1), 0);
+    EXPECT_GT(partial(4), 10);
+}
+
 TEST_F(DrawTest, PngRoundTripKeepsPixelsAndOrientation) {
-    Image img;
+    PixelImage img;
     img.width = 2;
     img.height = 2;
     img.channels = 4;
@@ -122,7 +141,7 @@ TEST_F(DrawTest, TexturedSpriteSamplesItsTexture) {
     tex->SetPixel(0, 0, {255, 0, 0, 255});
     tex->SetPixel(1, 0, {0, 0, 255, 255});
     o.GetComponent<SpriteRenderer>()->sprite = tex;
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.At(10, 32), Red));
     EXPECT_TRUE(Near(img.At(54, 32), Blue));
 }
@@ -139,7 +158,7 @@ TEST_F(DrawTest, ColourSubRangeUpdateUploadsOnlyThatRange) {
     auto& r = o.AddComponent<MeshRenderer>();
     r.mesh = mesh;
     r.material = std::make_shared<Material>("unlit");
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.At(16, 32), Red));
     EXPECT_TRUE(Near(img.At(48, 32), Green));
 
@@ -151,6 +170,14 @@ TEST_F(DrawTest, ColourSubRangeUpdateUploadsOnlyThatRange) {
     EXPECT_EQ(device->FrameStats().bufferUploads, 1);
     EXPECT_EQ(device->FrameStats().bytesUploaded, 4 * sizeof(Color32));
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
+
+    // Two separate pieces in one frame: two small uploads, not the span between them.
+    mesh->SetColorRange(0, 1, Green);
+    mesh->SetColorRange(7, 1, Red);
+    mesh->SetColorRange(6, 1, Red);  // joins the piece next to it
+    Frame();
+    EXPECT_EQ(device->FrameStats().bufferUploads, 2);
+    EXPECT_EQ(device->FrameStats().bytesUploaded, 3 * sizeof(Color32));
 }
 
 TEST_F(DrawTest, GpuObjectsSurviveANewDevice) {
@@ -161,6 +188,42 @@ TEST_F(DrawTest, GpuObjectsSurviveANewDevice) {
     device = RenderDevice::Create(Options());
     ASSERT_TRUE(device);
     EXPECT_TRUE(Near(Frame().At(32, 32), Red));
+}
+
+}  // namespace
+}  // namespace Vk::Test
+
+namespace Vk::Test {
+namespace {
+
+TEST(RenderDevice, AWindowWithoutADisplayIsRefusedNotOpenedInvisibly) {
+    // The tests run on SDL's offscreen driver, which shows nothing.
+    Engine::LogCapture log;
+    Engine::DeviceOptions o;
+    o.surface = Engine::SurfaceKind::Window;
+    std::string error;
+    EXPECT_EQ(Engine::RenderDevice::Create(o, &error), nullptr);
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace Vk::Test
+
+namespace Vk::Test {
+namespace {
+
+using MissingShaderTest = RenderTest;
+
+TEST_F(MissingShaderTest, IsReportedOnceAndDrawsNothing) {
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Shader::Find("no_such_shader"), nullptr);
+    EXPECT_EQ(Engine::Shader::Find("no_such_shader"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("no_such_shader"));
+    MakeCamera(1);
+    auto& o = MakeSprite({0, 0, 0}, {2, 2}, Engine::Color{1, 0, 0, 1});
+    o.GetComponent<Engine::SpriteRenderer>()->material = std::make_shared<Engine::Material>("no_such_shader");
+    EXPECT_TRUE(Near(Frame().At(32, 32), Engine::Color32{0, 0, 0, 255}));
 }
 
 }  // namespace

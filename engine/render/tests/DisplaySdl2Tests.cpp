@@ -62,7 +62,11 @@ TEST(Display, RawEventsReachTheListenerWithScreenCoordinates) {
     std::snprintf(t.text.text, sizeof t.text.text, "%s", "é");
     SDL_PushEvent(&t);
 
+    std::vector<Uint32> native;
+    display->SetNativeEventHook(
+        [&](const void* ev) { native.push_back(static_cast<const SDL_Event*>(ev)->type); });
     app.Step(1.0 / 60);
+    EXPECT_EQ(native, (std::vector<Uint32>{SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN, SDL_TEXTINPUT}));
     ASSERT_EQ(rec.pointers.size(), 1u);
     EXPECT_EQ(rec.pointers[0].type, PointerEvent::Type::Down);
     EXPECT_EQ(rec.pointers[0].button, 1);

@@ -56,7 +56,7 @@ TEST_F(PictureTest, DrawsSourceColoursInOneCallWithLineArtOnTop) {
     MakeCamera(1);
     auto& r = app->GetWorld().CreateObject("Picture").AddComponent<PictureRenderer>();
     r.SetPicture(TwoRegions());
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
     EXPECT_TRUE(Near(img.At(16, 10), Red));
     EXPECT_TRUE(Near(img.At(48, 10), Green));
@@ -81,7 +81,7 @@ TEST_F(PictureTest, UpdateRequestRunsModifiersAndReuploadsOnlyTheChangedLayer) {
     mod.layer = 1;
     mod.color = Blue;
     mod.Ask();
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(mod.calls, (std::vector<bool>{true, false}));
     EXPECT_EQ(r.LastUpdatedVertices(), 4u);
     EXPECT_EQ(device->FrameStats().bufferUploads, 1);
@@ -113,6 +113,29 @@ TEST_F(PictureTest, ModifiersRunInOrderAndAGoneModifierIsDropped) {
     r.RequestUpdate();
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+}
+
+struct ModifierComponent : Component, Vector::IColorModifier {
+    int calls = 0;
+    void PrepareForRendering(std::vector<Layer>& layers, const VectorPicture&, bool) override {
+        ++calls;
+        layers[0].shapes[0].fill = Blue;
+    }
+    bool IsModifierActive() const override { return IsActiveAndEnabled(); }
+};
+
+TEST_F(PictureTest, ModifierComponentsOnTheSameObjectAreAttachedAndSkippedWhenDisabled) {
+    MakeCamera(1);
+    auto& o = app->GetWorld().CreateObject("Picture");
+    auto& r = o.AddComponent<PictureRenderer>();
+    auto& m = o.AddComponent<ModifierComponent>();
+    r.SetPicture(TwoRegions());
+    EXPECT_TRUE(Near(Frame().At(16, 10), Blue));
+    EXPECT_EQ(m.calls, 1);
+    m.SetEnabled(false);
+    r.SetPicture(TwoRegions());
+    EXPECT_TRUE(Near(Frame().At(16, 10), Red));
+    EXPECT_EQ(m.calls, 1);
 }
 
 TEST_F(PictureTest, GeneratedOutlinesCanBeLeftOut) {

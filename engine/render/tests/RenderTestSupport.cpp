@@ -46,7 +46,7 @@ SceneObject& RenderTest::MakeSprite(Vec3 position, Vec2 size, Color color, int s
     return o;
 }
 
-Image RenderTest::Frame() {
+PixelImage RenderTest::Frame() {
     app->Step(1.0 / 60.0);
     RenderPipeline::RenderFrame(app->GetWorld());
     return ReadScreenPixels();

@@ -21,7 +21,7 @@ protected:
     Engine::SceneObject& MakeSprite(Engine::Vec3 position, Engine::Vec2 size, Engine::Color color,
                                     int sorting = 0);
     // Renders one frame and reads back the screen.
-    Engine::Image Frame();
+    Engine::PixelImage Frame();
 
     std::unique_ptr<Engine::Application> app;
     std::unique_ptr<Engine::RenderDevice> device;

@@ -47,7 +47,7 @@ TEST_F(TextTest, MaxFontSizeCapsTheFit) {
 }
 
 // Counts the pixels of the image that are not the background colour.
-int InkPixels(const Image& img, Color32 background, Rect* bounds = nullptr) {
+int InkPixels(const PixelImage& img, Color32 background, Rect* bounds = nullptr) {
     int n = 0, x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
     for (int y = 0; y < img.height; ++y) {
         for (int x = 0; x < img.width; ++x) {
@@ -75,7 +75,7 @@ TEST_F(TextTest, LabelDrawsInsideItsBoxAndManyLabelsTakeOneDrawCall) {
         l.SetText(std::to_string(i + 1));
         l.SetBoxSize(0.4f);
     }
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(device->FrameStats().drawCalls, 1);
     Rect ink;
     EXPECT_GT(InkPixels(img, White, &ink), 20);
@@ -91,7 +91,7 @@ TEST_F(TextTest, LabelStaysCrispUnderDeepZoom) {
     l.SetBoxSize(1);
     cam.orthographicSize = 0.02f;  // 50× zoom: the glyph's stroke is many pixels wide
     cam.GetTransform().SetPosition({0.0f, 0.0f, -10});
-    Image img = Frame();
+    PixelImage img = Frame();
     // A sharp edge: few pixels between paper and ink.
     int soft = 0, total = 0;
     for (int y = 0; y < img.height; ++y) {
@@ -116,7 +116,7 @@ TEST_F(TextTest, DrawListDrawsQuadsTextAndHonoursClipping) {
         l.AddQuad(Rect{32, 0, 32, 64}, Color{0, 0, 0, 1});
         l.PopClipRect();
     });
-    Image img = Frame();
+    PixelImage img = Frame();
     list.onBuild.Remove(id);
     EXPECT_TRUE(built);
     EXPECT_TRUE(Near(img.At(10, 10), Red));

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UiSkin.h"
 #include "engine/ui/tests/UiTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Engine;
 using Vk::Test::RecordingPainter;
@@ -45,7 +48,7 @@ TEST(ImageTest, FillAmountsCoverTheirShareOfTheRectangle) {
     auto right = Image::FillGeometry({0, 0, 200, 100}, {0, 0, 1, 1}, M::Horizontal, 1, 0.25f, true);
     ASSERT_EQ(right.size(), 1u);
     EXPECT_EQ(right[0].corners[0], Vec2(150, 0));
-    EXPECT_NEAR(right[0].uvs[0].x, 0.75f, 1e-6);
+    EXPECT_NEAR(right[0].uv.x, 0.75f, 1e-6);
     // A quarter clockwise from the top covers the upper-right quadrant's half of the square.
     auto quarter = Image::FillGeometry({0, 0, 100, 100}, {0, 0, 1, 1}, M::Radial360, 2, 0.25f, true);
     for (auto& p : quarter)
@@ -152,4 +155,17 @@ TEST(GraphicTest, SlicedBordersScaleWithTheCanvasAndTextBestFitsItsBox) {
     EXPECT_NEAR(p.items[1].style.fontSize, 100, 1e-3);  // pixels
     text.text = "Ok";
     EXPECT_EQ(text.ResolvedFontSize(), 60);  // limited by the height
+}
+
+TEST(SpriteLoadTest, AMissingOrBrokenImageGivesTheVisiblePlaceholderAndAnError) {
+    Vk::Test::TempDir dir;
+    Vk::Test::WriteText(dir / "broken.png", "\x89PNG not really");
+    for (const char* name : {"missing.png", "broken.png"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        auto sprite = UiSkin::LoadSprite(dir / name);
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_EQ(sprite->texture, UiSkin::Placeholder()->texture);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, name));
+    }
 }

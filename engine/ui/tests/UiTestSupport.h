@@ -29,7 +29,7 @@ struct RecordingPainter : Engine::UiPainter {
               Engine::Color c) override {
         items.push_back({Item::Quad, r, c, {}, {}, {}, 0});
     }
-    void Quad(const Engine::Vec2 corners[4], const Engine::Vec2[4], const Engine::Texture2D*,
+    void Quad(const Engine::Vec2 corners[4], const Engine::Texture2D*, const Engine::Rect&,
               Engine::Color c) override {
         items.push_back({Item::Poly, {}, c, {}, {}, {corners, corners + 4}, 0});
     }

@@ -327,6 +327,7 @@ TEST(SvgImporter, BadInputGivesAnErrorNamingTheFile) {
         {"bad-no-size.svg", "neither a valid viewBox"},
         {"bad-nothing-to-colour.svg", "no filled region"},
         {"does-not-exist.svg", "cannot open"},
+        {"bad-use-explosion.svg", "expands to more than"},
     };
     for (const auto& c : cases) {
         auto r = Import(c.file);
@@ -334,6 +335,14 @@ TEST(SvgImporter, BadInputGivesAnErrorNamingTheFile) {
         EXPECT_NE(r.error.find(c.file), std::string::npos) << r.error;
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
     }
+}
+
+TEST(SvgImporter, ShapesFarOutsideTheCanvasAreSkipped) {
+    auto r = Import("far-outside-canvas.svg");
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.colorableLayers, 1);
+    EXPECT_TRUE(HasWarning(r, "'far' lies too far outside the canvas"));
+    EXPECT_TRUE(HasWarning(r, "'infinite' lies too far outside the canvas"));
 }
 
 TEST(SvgImporter, BrokenPathDataKeepsWhatCameBeforeTheError) {

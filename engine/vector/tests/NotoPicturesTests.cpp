@@ -152,6 +152,12 @@ TEST(NotoPictures, RenderLikeLibrsvg) {
         if (dump) {
             TestRaster::SavePng(fs::path(dump) / (f.stem().string() + "_ours.png"), ours);
             TestRaster::SavePng(fs::path(dump) / (f.stem().string() + "_diff.png"), diff);
+            // The by-numbers look: every colourable region white under all line art.
+            VectorPicture white = *r.picture;
+            for (int i = 0; i < r.colorableLayers; ++i)
+                white.layers[static_cast<std::size_t>(i)].shapes[0].fill = Color32{255, 255, 255, 255};
+            TestRaster::SavePng(fs::path(dump) / (f.stem().string() + "_white.png"),
+                                TestRaster::Rasterize(white, 256, 256, TestRaster::OutlineMode::Draw));
             fs::copy_file(ref, fs::path(dump) / (f.stem().string() + "_rsvg.png"),
                           fs::copy_options::overwrite_existing);
         }

@@ -7,7 +7,8 @@ namespace {
 
 TEST(AppOptions, EveryFlagIsRead) {
     auto r = ParseFlags({"--headless", "--size", "320x480", "--screenshot", "out.png", "--fixed-dt",
-                         "--data-dir", "/tmp/d", "--scene", "picture", "--picture", "0/1_color"});
+                         "--data-dir", "/tmp/d", "--scene", "picture", "--picture", "0/1_color", "--script",
+                         "run.txt", "--safe-area", "80,40.5"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -18,6 +19,10 @@ TEST(AppOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.scene, "picture");
     EXPECT_EQ(o.picture, "0/1_color");
+    EXPECT_EQ(o.script, "run.txt");
+    EXPECT_TRUE(o.safeArea);
+    EXPECT_EQ(o.safeAreaTop, 80);
+    EXPECT_EQ(o.safeAreaBottom, 40.5f);
 }
 
 TEST(AppOptions, NoFlagsGiveAPhoneSizedWindow) {
@@ -52,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsRefused,
                                            Refused{{"--picture", "1_color"}, "--picture needs ID/NAME"},
                                            Refused{{"--picture", "../etc/passwd"}, "--picture needs ID/NAME"},
                                            Refused{{"--picture", "0/a/b"}, "--picture needs ID/NAME"},
-                                           Refused{{"--picture", "0/.."}, "--picture needs ID/NAME"}));
+                                           Refused{{"--picture", "0/.."}, "--picture needs ID/NAME"},
+                                           Refused{{"--script"}, "--script needs a file name"},
+                                           Refused{{"--safe-area", "80"}, "--safe-area needs T,B"},
+                                           Refused{{"--safe-area", "-1,0"}, "--safe-area needs T,B"},
+                                           Refused{{"--safe-area", "1,2,3"}, "--safe-area needs T,B"}));
 
 }  // namespace
 }  // namespace Vellumink::App

@@ -58,7 +58,7 @@ TEST_F(PictureScene, ShowsThePictureCentredWithItsSourceColours) {
     app.GetWorld().LoadSceneNow(PictureSceneName);
     app.Step(1.0 / 60);
     RenderPipeline::RenderFrame(app.GetWorld());
-    Image img = ReadScreenPixels();
+    PixelImage img = ReadScreenPixels();
     // The canvas spans the width (with a 5 % margin) and is centred vertically.
     EXPECT_EQ(img.At(25, 100), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(img.At(75, 100), (Color32{0, 0, 255, 255}));

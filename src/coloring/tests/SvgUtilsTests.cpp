@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/coloring/ByNumbersData.h"
 #include "src/coloring/SvgUtils.h"
 
 namespace Vellumink::Coloring {
@@ -124,6 +125,11 @@ struct FakeModel {
     std::vector<int> current;
     const std::vector<int>& GetCurrentLayers() const { return current; }
 };
+
+// The by-numbers model plugs straight in.
+static_assert(requires(const Layers& l, const ByNumbersData& d) {
+    SvgUtils::GetUncoloredLayerAtPoint(l, d, Engine::Vec2{}, 0.0f);
+});
 
 TEST(GetUncoloredLayerAtPoint, TakesTheCandidatesFromTheModel) {
     Layers layers = {Square(0, 0, 4), Square(1, 1, 2)};

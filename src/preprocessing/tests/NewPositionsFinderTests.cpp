@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "src/preprocessing/NewPositionsFinder.h"
+#include "src/preprocessing/tests/NumbersDataText.h"
 #include "src/preprocessing/tests/RegionGenerator.h"
 
 namespace Vellumink::Preprocessing {
@@ -136,10 +137,10 @@ TEST(NewPositionsFinder, BestCandidateTieRules) {
 TEST(NewPositionsFinder, LayerWithoutTrianglesGetsAnEmptyLabel) {
     Engine::LogCapture capture;
     Engine::Vector::Layer empty;
-    EXPECT_EQ(NewPositionsFinder::FindLayerCenterStraight(empty, 4), NData{});
+    EXPECT_EQ(Testing::Text(NewPositionsFinder::FindLayerCenterStraight(empty, 4)), Testing::Text(NData{}));
     // Two indices (a trailing incomplete triple) and a triple naming a missing vertex.
     const auto broken = MakeLayer({{0, 0}, {1, 0}, {0, 1}}, {0, 1, 7, 0, 1});
-    EXPECT_EQ(NewPositionsFinder::FindLayerCenterStraight(broken, 5), NData{});
+    EXPECT_EQ(Testing::Text(NewPositionsFinder::FindLayerCenterStraight(broken, 5)), Testing::Text(NData{}));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "Layer 5 has no triangles"));
 }
 

@@ -65,7 +65,7 @@ void Ring(int segments, float inner, std::vector<Vec2>& v, std::vector<std::uint
 }
 
 void Blob(int triangles, std::mt19937& rng, std::vector<Vec2>& v, std::vector<std::uint32_t>& idx) {
-    const int n = std::max(2, static_cast<int>(std::sqrt(static_cast<float>(triangles) / 1.45f)));
+    const int n = std::max(2, static_cast<int>(std::sqrt(static_cast<float>(triangles) / 1.02f)));
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const float p1 = unit(rng) * 6.0f, p2 = unit(rng) * 6.0f;
     const float cell = 2.0f / static_cast<float>(n);

@@ -229,3 +229,22 @@ TEST_F(XmlLoaderTest, LocalPathsAreInTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(XmlLoaderTest, ANewProbeStopsTheOneUnderWay) {
+    server.SetRule("/vellumink-data/internet_checker.txt", R"({"mode":"slow","ms":400})");
+    int checked = 0;
+    auto id = SimpleInternetChecker::onInternetChecked.Add([&] { ++checked; });
+    checker->CheckInternetAccess();
+    app.Step(1.0 / 60.0);
+    checker->CheckInternetAccess();
+    ASSERT_TRUE(Pump([&] { return checked > 0; }));
+    Pump([] { return false; }, 0.6);  // the first probe's answer would have come by now
+    SimpleInternetChecker::onInternetChecked.Remove(id);
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(GameSessionData::isInternetAvailable);
+    EXPECT_EQ(client.ActiveCount(), 0);  // the stopped probe's request was released
+}
+
+}  // namespace
