@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList2DPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -37,7 +38,6 @@
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/coloring/ui/NumbersScroll.h"
 #include "src/coloring/ui/PaletteSprites.h"
-#include "src/coloring/ui/ScreenUiPainter.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Item.h"
 
@@ -63,15 +63,11 @@ struct ColoringContent {
 // Draws the scene's canvases into the screen's 2-D list while the scene lives.
 class UiDrawHook : public Component {
 public:
-    void OnEnable() override {
-        DrawList2D::Main().onBuild.Add(
-            [](DrawList2D& list) {
-                ScreenUiPainter painter(list);
-                Canvas::DrawAll(painter);
-            },
-            this);
-    }
-    void OnDisable() override { DrawList2D::Main().onBuild.RemoveOwner(this); }
+    void OnEnable() override { _id = InstallUiDrawing(); }
+    void OnDisable() override { RemoveUiDrawing(_id); }
+
+private:
+    ListenerId _id = 0;
 };
 
 std::shared_ptr<Material> OverlayMaterial() {

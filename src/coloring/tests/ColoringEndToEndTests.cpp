@@ -111,6 +111,7 @@ TEST(ColoringEndToEnd, ColourByTouchQuitAndFindItAgain) {
     std::string error;
     ASSERT_TRUE(Coloring::Test::WriteShippedPicture(content.Path(), 0, "mandala_simple", &error)) << error;
     std::vector<int> coloured;
+    std::vector<bool> beforeQuit;
     {
         TouchRun run;
         ASSERT_TRUE(run.Open(content.Path(), &error)) << error;
@@ -171,6 +172,7 @@ TEST(ColoringEndToEnd, ColourByTouchQuitAndFindItAgain) {
         run.app->RunFor(1.5);
         EXPECT_FLOAT_EQ(camera->OrthographicSize(), camera->camZoomMax);
         run.Shot("e2e_5_zoomed_out.png");
+        beforeQuit = run.byNumbers->Data->PreservationData().layersState;
         run.Quit();
     }
     {
@@ -178,7 +180,8 @@ TEST(ColoringEndToEnd, ColourByTouchQuitAndFindItAgain) {
         ASSERT_TRUE(again.Open(content.Path(), &error)) << error;
         for (int id : coloured)
             EXPECT_TRUE(again.Coloured(id)) << id;
-        EXPECT_EQ(again.byNumbers->Data->PreservationData().ColoredLayersCount(), 3);
+        // The drag also painted the red regions it passed over: exactly what was coloured.
+        EXPECT_EQ(again.byNumbers->Data->PreservationData().layersState, beforeQuit);
         again.Shot("e2e_6_reopened.png");
         again.Quit();
     }

@@ -56,7 +56,7 @@ struct Looks {
         display.reset();
         Engine::Screen::SetSize(540, 960);
     }
-    Engine::Image Shot(const std::string& name) {
+    Engine::PixelImage Shot(const std::string& name) {
         app->Step(1.0 / 60.0);
         auto image = Engine::ReadScreenPixels(Engine::PixelFormat::RGBA);
         if (const char* dir = std::getenv("VK_COLORING_SHOTS"))
@@ -81,7 +81,7 @@ struct Looks {
 };
 
 // The pixel at a screen point (origin bottom-left).
-Engine::Color32 Pixel(const Engine::Image& image, Engine::Vec2 p) {
+Engine::Color32 Pixel(const Engine::PixelImage& image, Engine::Vec2 p) {
     return image.At(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y));
 }
 

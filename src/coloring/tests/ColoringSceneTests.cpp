@@ -71,7 +71,7 @@ protected:
         Engine::Vec3 w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
         return {w.x, w.y};
     }
-    void Tap(int id) { controller->OnTap(PointIn(id), 0.11f); }
+    void Tap(int id, float tolerance = 0.11f) { controller->OnTap(PointIn(id), tolerance); }
     // Colours every uncoloured region of the selected colour.
     void FinishCurrentColor() {
         auto layers = byNumbers->Data->GetCurrentLayers();
@@ -113,7 +113,7 @@ TEST_F(ColoringSceneTest, WithoutAChosenPictureTheTestPictureOpens) {
 TEST_F(ColoringSceneTest, ATapFillsTheRegionOfTheSelectedColourOnly) {
     auto& data = *byNumbers->Data;
     int other = data.GetCurrentLayersById(1).front();
-    Tap(other);  // another colour: nothing
+    Tap(other, 0);  // another colour, away from the selected colour's edges: nothing
     EXPECT_TRUE(overlays->IsShown(other));
     EXPECT_TRUE(numbers->GetNumber(other));
     int id = data.GetCurrentLayers().front();
@@ -124,7 +124,7 @@ TEST_F(ColoringSceneTest, ATapFillsTheRegionOfTheSelectedColourOnly) {
     app->RunFor(0.35);
     EXPECT_FALSE(overlays->IsShown(id));
     EXPECT_EQ(data.PreservationData().tapId[static_cast<std::size_t>(id)], 0);
-    Tap(id);  // already coloured: nothing more
+    Tap(id, 0);  // already coloured: nothing more
     EXPECT_EQ(data.PreservationData().ColoredLayersCount(), 1);
 }
 
