@@ -1,5 +1,6 @@
 #include "src/coloring/ColoringScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/content/ContentStore.h"
@@ -195,6 +196,10 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     float scale = static_cast<float>(Screen::Width()) / ReferenceWidth;
     s.ui->bottomBoundaryPx = PanelHeight * scale;
     s.ui->topBoundaryPx = 0;
+    // The camera draws above the palette panel, so the whole picture shows at the widest zoom.
+    float panelShare =
+        std::min(0.5f, s.ui->bottomBoundaryPx / static_cast<float>(std::max(Screen::Height(), 1)));
+    s.ui->viewportRect = {0, panelShare, 1, 1 - panelShare};
 
     auto& panel = UiChild(canvasObject, "ByNumbersPanel");
     panel.SetAnchors({0, 0}, {1, 0});
