@@ -69,7 +69,8 @@ bool WriteShippedPicture(const std::filesystem::path& folder, int collectionId, 
         return false;
     }
     // Pictures in SVG user units (about a thousand across) are brought to world units.
-    if (imported.picture->canvas.width > 100) ScalePicture(*imported.picture, 1.0f / SvgUnitsPerWorldUnit);
+    if (imported.picture->canvas.width > 100)
+        ScalePicture(*imported.picture, 1.0f / SvgUnitsPerWorldUnit);
     return WriteContent(folder, collectionId, name, *imported.picture, error);
 }
 

@@ -66,10 +66,11 @@ struct TouchRun {
     }
     void Quit() {
         app->SendPause(true);
+        // The display takes its systems out of the application: it goes first.
+        display.reset();
         store.reset();
         input.reset();
         app.reset();
-        display.reset();
     }
     void Frame() { app->Step(1.0 / 60.0); }
     void Touch(int id, PointerPhase phase, Vec2 screen) {

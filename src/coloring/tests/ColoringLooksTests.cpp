@@ -51,9 +51,10 @@ struct Looks {
         return app->RunUntil([&] { return controller->IsLoaded(); }, 3.0);
     }
     ~Looks() {
+        // The display takes its systems out of the application: it goes first.
+        display.reset();
         store.reset();
         app.reset();
-        display.reset();
         Engine::Screen::SetSize(540, 960);
     }
     Engine::PixelImage Shot(const std::string& name) {
