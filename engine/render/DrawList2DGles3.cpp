@@ -10,8 +10,7 @@
 
 namespace Engine {
 
-void DrawListCommands(const DrawList2D& list, const Mat4& projection, int screenHeight) {
-    (void)screenHeight;
+void DrawListCommands(const DrawList2D& list, const Mat4& projection) {
     static Mesh mesh;
     const auto& vertices = list.Vertices();
     std::vector<Vec3> positions(vertices.size());

@@ -146,7 +146,6 @@ bool Font::Rasterise(char32_t c, Glyph& out) {
             coverage[static_cast<std::size_t>((y - y0 + Spread) * w + (x - x0 + Spread))] = alpha(x, y);
         }
     }
-    int surfaceHeight = rgba->h;
     SDL_FreeSurface(rgba);
     if (_penX + w > AtlasSize) {
         _penX = 0;
@@ -168,7 +167,6 @@ bool Font::Rasterise(char32_t c, Glyph& out) {
     out.uv = {static_cast<float>(_penX) * inv, static_cast<float>(_penY) * inv, static_cast<float>(w) * inv,
               static_cast<float>(h) * inv};
     float ascentPx = _ascent * _lineHeightPixels;
-    (void)surfaceHeight;
     // Quad's left edge relative to the pen, and bottom relative to the baseline, in pixels.
     float left = static_cast<float>(x0 - Spread);
     float bottom = ascentPx - static_cast<float>(y1 + 1 + Spread);

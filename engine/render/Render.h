@@ -19,6 +19,7 @@
 //   Font, TextLayout          signed-distance glyph atlas (SDL2_ttf), line breaking
 //   PictureRenderer           a VectorPicture as one vertex-coloured mesh; colour modifiers
 //   PictureSnapshot           a picture drawn once into an image, fitted like an SVG viewBox
+//   ImageCodec                image decoding and PNG encoding (stb, private to one file)
 //   Readback                  camera / screen pixels to RGB or RGBA images, PNG encoding
 //
 // Draw order: cameras by depth; within a camera far to near (larger world z first, as
@@ -26,10 +27,12 @@
 //
 // Batching many similar meshes (the coloring scene's ~3,000 overlays): a MeshBatch holds
 // many sub-meshes in one mesh, each vertex carrying its item's index; the per-item shader
-// values (colour, dissolve amount, tap position, highlight, …) live in a float texture of
-// one row per item that the shader reads with texelFetch. Changing one item's value
-// rewrites one row of that texture; the whole batch is one draw call. TextLabels drawn one
-// after another share a batcher and become one draw call too (RenderContext::Batcher).
+// values (colour, dissolve amount, tap position, highlight, …) live in a float texture, a
+// few texels per item, that the shader reads with texelFetch (layout in MeshBatch.h).
+// Changing one item's value re-uploads only the texture row that holds it; geometry is
+// uploaded once; the whole batch is one draw call. TextLabels (and particle systems) drawn
+// one after another share a batcher and become one draw call too (RenderContext::Batcher);
+// give labels their own z or sortingOrder so nothing of another kind falls between them.
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"

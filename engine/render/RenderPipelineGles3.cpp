@@ -16,7 +16,7 @@
 namespace Engine {
 
 // Draws a list's commands; in DrawList2DGles3.cpp.
-void DrawListCommands(const DrawList2D& list, const Mat4& projection, int screenHeight);
+void DrawListCommands(const DrawList2D& list, const Mat4& projection);
 
 namespace {
 
@@ -29,7 +29,6 @@ void SetDefaultState() {
 
 void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     SetDefaultState();
-    Vec2 size = camera.TargetSize();
     if (camera.targetTexture) {
         camera.targetTexture->BindFramebuffer();
     } else {
@@ -38,7 +37,6 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     Rect r = camera.PixelRect();
     auto x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
     auto w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
-    (void)size;
     glViewport(x, y, w, h);
     if (camera.clearFlags == CameraClear::SolidColor) {
         glEnable(GL_SCISSOR_TEST);
@@ -140,7 +138,7 @@ void RenderPipeline::DrawScreenList(DrawList2D& list, int screenWidth, int scree
     glViewport(0, 0, screenWidth, screenHeight);
     Mat4 projection =
         glm::ortho(0.0f, static_cast<float>(screenWidth), 0.0f, static_cast<float>(screenHeight));
-    DrawListCommands(list, projection, screenHeight);
+    DrawListCommands(list, projection);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/DrawList2DPainter.h"
 
+#include <set>
+
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -22,18 +24,32 @@ void DrawList2DPainter::Text(const Rect& box, std::string_view utf8, const TextS
     _list.AddText(box, utf8, style);
 }
 
+namespace {
+// Every installer shares one drawing listener, so a scene and the app can both ask for it
+// without the canvases being drawn twice.
+std::set<ListenerId> gInstalls;
+ListenerId gNextInstall = 0;
+ListenerId gDrawing = 0;
+}  // namespace
+
 ListenerId InstallUiDrawing() {
     SetTextMeasure([](std::string_view utf8, float size, float wrap, float spacing) {
         return DrawList2D::MeasureText(utf8, size, wrap, spacing);
     });
-    return DrawList2D::Main().onBuild.Add([](DrawList2D& list) {
-        DrawList2DPainter painter(list);
-        Canvas::DrawAll(painter);
-    });
+    if (gInstalls.empty()) {
+        gDrawing = DrawList2D::Main().onBuild.Add([](DrawList2D& list) {
+            DrawList2DPainter painter(list);
+            Canvas::DrawAll(painter);
+        });
+    }
+    ListenerId id = ++gNextInstall;
+    gInstalls.insert(id);
+    return id;
 }
 
 void RemoveUiDrawing(ListenerId id) {
-    DrawList2D::Main().onBuild.Remove(id);
+    if (gInstalls.erase(id) != 0 && gInstalls.empty())
+        DrawList2D::Main().onBuild.Remove(gDrawing);
 }
 
 }  // namespace Engine

@@ -48,8 +48,9 @@ std::string FlagList() {
            "  --screenshot FILE    write a PNG of the screen after the first frames, then exit\n"
            "  --fixed-dt           virtual clock: 1/60 s a frame\n"
            "  --data-dir DIR       the persistent data folder\n"
-           "  --scene NAME         start in this scene (development: picture, widgets)\n"
+           "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
+           "  --content-server URL the content server (default: the shipped setting)\n"
            "  --script FILE        play recorded input (tap, hold, drag, pinch, key, wait, screenshot, "
            "quit)\n"
            "  --safe-area T,B      simulate a cut-out: T pixels at the top and B at the bottom are unsafe\n"
@@ -100,6 +101,9 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty())
                 return fail("--script needs a file name");
+        } else if (a == "--content-server") {
+            if (!value(o.contentServer) || o.contentServer.find("://") == std::string::npos)
+                return fail("--content-server needs an address, for example http://127.0.0.1:8000/");
         } else if (a == "--safe-area") {
             std::string v;
             if (!value(v) || !ParseSafeArea(v, o.safeAreaTop, o.safeAreaBottom))

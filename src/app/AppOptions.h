@@ -20,6 +20,7 @@ struct AppOptions {
     bool safeArea = false;  // a simulated cut-out (--safe-area T,B), screen pixels
     float safeAreaTop = 0;
     float safeAreaBottom = 0;
+    std::string contentServer;  // the content server's address, e.g. http://127.0.0.1:8000/
     bool help = false;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/ui/WidgetGallery.h"
 #include "src/app/AppInput.h"
 #include "src/app/DevelopmentScenes.h"
+#include "src/app/ShellRuntime.h"
+#include "src/app/ShellScenes.h"
 #include "src/coloring/ColoringScene.h"
 
 namespace Vellumink::App {
@@ -30,17 +32,18 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "vellumink: cannot open the display: %s\n", error.c_str());
         return 1;
     }
-    // Until a scene handles the back key, Escape closes the window.
-    display->SetQuitOnEscape(!options.headless);
+    // The shell's back-key handler owns Escape; development scenes still close on it.
+    display->SetQuitOnEscape(!options.headless && !options.scene.empty());
 
     std::string scriptError;
-    auto input = AppInput::Create(app, *display, options, scriptError);
+    auto input = AppInput::Create(app, *display, options, scriptError);  // input, --script, UI drawing
     if (!input) {
         std::fprintf(stderr, "vellumink: %s\n", scriptError.c_str());
         return 2;
     }
 
     World& world = app.GetWorld();
+    ShellRuntime shell(app, options);  // the content store and the shell's scenes
     RegisterDevelopmentScenes(world, options.picture);
     RegisterWidgetGallery(world);
     Coloring::RegisterColoringScene(world);
@@ -49,18 +52,17 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
         return 2;
     }
-    std::string first = options.scene.empty() ? PictureSceneName : options.scene;
+    std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s)\n", first.c_str(),
-                     PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s)\n", first.c_str(),
+                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
         return 2;
     }
     world.LoadSceneNow(first);
 
-    // Both outlive the frame loop that the screenshot listener runs in.
     int exitCode = 0;
-    int frames = 0;
     if (!options.screenshot.empty()) {
+        int frames = 0;
         display->onBeforePresent.Add([&] {
             if (++frames != ScreenshotFrame)
                 return;
@@ -76,9 +78,7 @@ int RunApp(const AppOptions& options) {
         return 0;
     }
     app.Run(options.fixedDt || options.headless ? Application::Clock::Fixed : Application::Clock::Real);
-    if (input->Failed())
-        exitCode = 1;
-    return exitCode;
+    return input->Failed() ? 1 : exitCode;
 }
 
 }  // namespace Vellumink::App

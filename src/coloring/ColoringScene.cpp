@@ -64,11 +64,11 @@ struct ColoringContent {
 // Draws the scene's canvases into the screen's 2-D list while the scene lives.
 class UiDrawHook : public Component {
 public:
-    void OnEnable() override { _id = InstallUiDrawing(); }
-    void OnDisable() override { RemoveUiDrawing(_id); }
+    void OnEnable() override { _drawing = InstallUiDrawing(); }
+    void OnDisable() override { RemoveUiDrawing(_drawing); }
 
 private:
-    ListenerId _id = 0;
+    ListenerId _drawing = 0;
 };
 
 std::shared_ptr<Material> OverlayMaterial() {

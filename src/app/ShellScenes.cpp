@@ -1,0 +1,211 @@
+#include "src/app/ShellScenes.h"
+
+#include <cmath>
+
+#include "common/CommonUiManager.h"
+#include "common/DeviceCanvasScaler.h"
+#include "common/NativeBackController.h"
+#include "common/ResolutionDetection.h"
+#include "common/SafeAreaDetection.h"
+#include "common/SimpleNotchMover.h"
+#include "core/GameManager.h"
+#include "engine/tween/Tween.h"
+#include "remote/ContentCatalogUpdater.h"
+#include "remote/SimpleDownloader.h"
+#include "src/app/PlaceholderMenu.h"
+#include "src/app/ShellArt.h"
+#include "src/app/ShellUi.h"
+
+namespace Vellumink::App {
+
+using namespace Engine;
+using ShellUi::AddImage;
+using ShellUi::AddText;
+using ShellUi::Fill;
+using ShellUi::Rect;
+
+namespace {
+
+constexpr Vec2 ReferenceResolution{1080, 1920};
+
+// The splash's "Zoom": the motif and the title grow a little as the splash fades.
+class SplashZoom : public Common::SplashAnimator {
+public:
+    Ref<RectTransform> target;
+    float scale = 1.12f;
+    float duration = 0.65f;
+
+    void SetTrigger(const std::string& name) override {
+        if (name != "Zoom" || !target)
+            return;
+        Ref<RectTransform> t = target;
+        Tweens::To<Vec2>(
+            [t] {
+                return t ? t->localScale : Vec2{1, 1};
+            },
+            [t](Vec2 v) {
+                if (t)
+                    t->localScale = v;
+            },
+            Vec2{scale, scale}, duration)
+            ->SetEase(Ease::OutCubic)
+            .SetTarget(*target);
+    }
+};
+
+Canvas& AddCanvas(SceneObject& object, int sortingOrder) {
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    auto& scaler = object.AddComponent<CanvasScaler>();
+    scaler.referenceResolution = ReferenceResolution;
+    object.AddComponent<Common::DeviceCanvasScaler>();
+    return canvas;
+}
+
+void BuildSplash(SceneObject& parent, Common::SplashScreenManager*& splashOut) {
+    auto& splash = Fill(parent, "Splash");
+    AddImage(splash, ShellArt::Paper);  // opaque and a raycast target: nothing below is touched
+    auto& group = splash.GetSceneObject().AddComponent<CanvasGroup>();
+    auto& manager = splash.GetSceneObject().AddComponent<Common::SplashScreenManager>();
+    manager.splashCanvasGroup.Reset(&group);
+
+    auto& art =
+        Rect(splash.GetSceneObject(), "Art", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 900});
+    // The palette motif: six watercolour blots on an arc, warm to cool.
+    auto& motif =
+        Rect(art.GetSceneObject(), "Palette", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 170}, {640, 300});
+    for (int i = 0; i < ShellArt::SwatchCount; ++i) {
+        float t = (i + 0.5f) / ShellArt::SwatchCount;
+        float angle = 3.14159f * (0.85f - 0.7f * t);
+        Vec2 p{std::cos(angle) * 250.0f, std::sin(angle) * 150.0f - 60.0f};
+        float size = 150.0f + 14.0f * std::sin(i * 1.7f);
+        auto& blot =
+            Rect(motif.GetSceneObject(), "Blot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, p, {size, size});
+        Color c = ShellArt::Swatches[i];
+        c.a = 0.88f;
+        AddImage(blot, c, ShellArt::SoftBlot()).raycastTarget = false;
+    }
+    // The brush stroke under the name.
+    auto& stroke = Rect(art.GetSceneObject(), "Stroke", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -132},
+                        {720, 110});
+    Color strokeColor = ShellArt::Swatches[0];
+    strokeColor.a = 0.5f;
+    AddImage(stroke, strokeColor, ShellArt::BrushStroke()).raycastTarget = false;
+    auto& title =
+        Rect(art.GetSceneObject(), "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {900, 170});
+    AddText(title, "Vellumink", 150, ShellArt::Ink, TextAlign::MiddleCenter);
+    auto& tagline =
+        Rect(art.GetSceneObject(), "Tagline", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {900, 70});
+    AddText(tagline, "colour by numbers", 46, ShellArt::InkSoft, TextAlign::MiddleCenter);
+
+    auto& zoom = art.GetSceneObject().AddComponent<SplashZoom>();
+    zoom.target.Reset(&art);
+    manager.splashImageAnimator.Reset(&zoom);
+    splashOut = &manager;
+}
+
+void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
+    auto& root = scene.CreateObject("GameManager");
+    auto& checker = root.AddComponent<Remote::SimpleInternetChecker>();
+    checker.serverUrl = server.contentServer;
+    auto& loader = root.AddComponent<Remote::XmlLoader>();
+    loader.xmlTagsUrlAndroid = server.TagsUrl();
+    loader.xmlDataUrlAndroid = server.DataUrl();
+    loader.jsonConfigsUrl = server.ConfigsUrl();
+    loader.internetChecker.Reset(&checker);
+    auto& downloader = root.AddComponent<Remote::SimpleDownloader>();
+    auto& catalogUpdater = root.AddComponent<Remote::ContentCatalogUpdater>();
+    auto& updater = root.AddComponent<Remote::RemoteDataUpdater>();
+    updater.simpleDownloader.Reset(&downloader);
+    updater.contentCatalogUpdater.Reset(&catalogUpdater);
+    auto& gm = root.AddComponent<Core::GameManager>();
+    gm.xmlLoader.Reset(&loader);
+    gm.internetChecker.Reset(&checker);
+    gm.remoteDataUpdater.Reset(&updater);
+    auto& context = root.AddComponent<Core::ContextScreenManager>();
+    gm.contextScreenManager.Reset(&context);
+    root.AddComponent<Common::NativeBackController>();
+    root.AddComponent<Common::SafeAreaDetection>();
+    root.AddComponent<Common::ResolutionDetection>();
+    root.AddComponent<EventSystem>();
+
+    // The shared UI, above every scene's canvas: the cover, and the splash above it.
+    auto& ui = root.CreateChild("CommonUi");
+    ui.AddComponent<RectTransform>();
+    AddCanvas(ui, 1000);
+    auto& uiManager = ui.AddComponent<Common::CommonUiManager>();
+    gm.uiManager.Reset(&uiManager);
+
+    auto& cover = Fill(ui, "Transition");
+    auto& coverImage = AddImage(cover, ShellArt::Paper);
+    auto& transition = cover.GetSceneObject().AddComponent<Common::SceneTransitionManager>();
+    transition.transitionImage.Reset(&coverImage);
+    uiManager.sceneTransition.Reset(&transition);
+
+    Common::SplashScreenManager* splash = nullptr;
+    BuildSplash(ui, splash);
+    uiManager.splashScreen.Reset(splash);
+}
+
+void BuildPlaceholderMenu(Scene& scene) {
+    auto& root = scene.CreateObject("MenuCanvas");
+    root.AddComponent<RectTransform>();
+    AddCanvas(root, 0);
+    auto& background = Fill(root, "Background");
+    AddImage(background, ShellArt::Paper).raycastTarget = false;
+
+    // Header: the name, a line of palette dots, the catalogue's state. Kept below a cut-out.
+    auto& header = Rect(root, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 400});
+    header.GetSceneObject().AddComponent<Common::SimpleNotchMover>();
+    auto& stroke = Rect(header.GetSceneObject(), "Stroke", {0, 1}, {0, 1}, {0, 1}, {48, -150}, {440, 56});
+    Color strokeColor = ShellArt::Swatches[1];
+    strokeColor.a = 0.55f;
+    AddImage(stroke, strokeColor, ShellArt::BrushStroke()).raycastTarget = false;
+    auto& title = Rect(header.GetSceneObject(), "Title", {0, 1}, {1, 1}, {0, 1}, {60, -90}, {-120, 120});
+    AddText(title, "Vellumink", 96, ShellArt::Ink, TextAlign::MiddleLeft);
+    auto& subtitle =
+        Rect(header.GetSceneObject(), "Subtitle", {0, 1}, {1, 1}, {0, 1}, {62, -238}, {-120, 60});
+    AddText(subtitle, "Pick a collection to colour", 44, ShellArt::InkSoft, TextAlign::MiddleLeft);
+    auto& dots =
+        Rect(header.GetSceneObject(), "Palette", {1, 1}, {1, 1}, {1, 1}, {-60, -126}, {6 * 46.0f, 40});
+    for (int i = 0; i < ShellArt::SwatchCount; ++i) {
+        auto& dot =
+            Rect(dots.GetSceneObject(), "Dot", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * 46.0f, 0}, {36, 36});
+        AddImage(dot, ShellArt::Swatches[i], ShellArt::Disc()).raycastTarget = false;
+    }
+    auto& status = Rect(header.GetSceneObject(), "Status", {0, 1}, {1, 1}, {0, 1}, {62, -306}, {-120, 50});
+    auto& statusText =
+        AddText(status, "Loading the catalogue…", 34, ShellArt::InkSoft, TextAlign::MiddleLeft);
+
+    // The list of categories.
+    auto& viewport = Rect(root, "List", {0, 0}, {1, 1}, {0.5f, 1}, {0, -400}, {0, -400});
+    viewport.GetSceneObject().AddComponent<Common::SimpleNotchMover>();
+    auto& hit = AddImage(viewport, Color::Clear());
+    hit.raycastTarget = true;
+    viewport.GetSceneObject().AddComponent<RectMask2D>();
+    auto& content = Rect(viewport.GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& layout = content.GetSceneObject().AddComponent<VerticalLayoutGroup>();
+    layout.spacing = 30;
+    layout.padding = {56, 56, 20, 80};
+    layout.childControlWidth = true;
+    layout.childControlHeight = true;
+    layout.childForceExpandWidth = true;
+    auto& scroll = viewport.GetSceneObject().AddComponent<ScrollRect>();
+    scroll.content.Reset(&content);
+    scroll.horizontal = false;
+
+    auto& menu = root.AddComponent<PlaceholderMenu>();
+    menu.listContent.Reset(&content);
+    menu.listLayout.Reset(&layout);
+    menu.statusText.Reset(&statusText);
+}
+
+}  // namespace
+
+void RegisterShellScenes(World& world, const Core::ContentServerConfig& server) {
+    world.RegisterScene(StartSceneName, [server](Scene& scene) { BuildStartScene(scene, server); });
+    if (!world.HasScene(PlaceholderMenuSceneName))
+        world.RegisterScene(PlaceholderMenuSceneName, BuildPlaceholderMenu);
+}
+
+}  // namespace Vellumink::App

@@ -1,0 +1,91 @@
+#pragma once
+// A headless run of the app shell on the virtual clock: the real start scene and the
+// placeholder menu, a fresh data folder, input, the network and the content store, pointed
+// at a content server address (a dead one for offline runs).
+
+#include <string>
+
+#include "common/SafeAreaDetection.h"
+#include "configs/GameConfig.h"
+#include "core/ContentServerConfig.h"
+#include "core/GameManager.h"
+#include "engine/content/ContentStore.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/net/Net.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "remote/RemoteDataUpdater.h"
+#include "src/app/PlaceholderMenu.h"
+#include "src/app/ShellScenes.h"
+#include "struct/GameSessionData.h"
+#include "struct/Items.h"
+#include "tests/server/Pump.h"
+#include "utils/CommonUtils.h"
+
+namespace Vellumink::App::Test {
+
+// Process-wide records back to their start values, as at a fresh launch.
+inline void ResetProcessState() {
+    Struct::GameSessionData::ResetForTesting();
+    Struct::Items::SetCurrent(nullptr);
+    Configs::GameConfig::SetActive(nullptr);
+    Common::SafeAreaDetection::ResetForTesting();
+    Remote::RemoteDataUpdater::wasFirstDataRecycled = false;
+    Utils::CommonUtils::SceneTransition() = {};
+}
+
+// One launch of the app on a data folder.
+struct ShellRun {
+    Engine::Application app;
+    Engine::InputSystem input;
+    Engine::WebClient web{app};
+    std::unique_ptr<Engine::ContentStore> store;
+    Engine::World& world = app.GetWorld();
+
+    ShellRun(const std::filesystem::path& dataFolder, const std::string& serverUrl,
+             Engine::Vec2 screen = {540, 960})
+        : input(app, screen) {
+        ResetProcessState();
+        Engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Engine::DataFolder::Set(dataFolder);
+        Engine::Preferences::Shared().Reload();
+        Core::ContentServerConfig server;
+        server.contentServer = serverUrl;
+        store = std::make_unique<Engine::ContentStore>(
+            Engine::ContentStoreSettings::Default(server.ContentUrl()));
+        RegisterShellScenes(world, server);
+    }
+    ~ShellRun() { Engine::Screen::SetSize(540, 960); }
+
+    void Launch() { world.LoadSceneNow(StartSceneName); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            app.Step(1.0 / 60.0);
+    }
+    bool Pump(const std::function<bool()>& done, double realSeconds = 20) {
+        return Vk::Test::PumpUntil(app, done, realSeconds);
+    }
+    // Steps the virtual clock until it reads at least `t`.
+    void StepUntilTime(double t) {
+        while (Engine::Time::TimeSinceStart() < t)
+            app.Step(1.0 / 60.0);
+    }
+    PlaceholderMenu* Menu() const { return world.FindObjectOfType<PlaceholderMenu>(); }
+    bool MenuBuilt() const {
+        auto* m = Menu();
+        return m && m->IsBuilt();
+    }
+    void PressKey(Engine::KeyCode key) {
+        input.Queue(Engine::InputEvent::KeyChange(key, true));
+        Step();
+        input.Queue(Engine::InputEvent::KeyChange(key, false));
+        Step();
+    }
+};
+
+// An address where nothing listens: every request fails at once.
+inline const char* DeadServer = "http://127.0.0.1:9/";
+
+}  // namespace Vellumink::App::Test

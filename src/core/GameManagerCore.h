@@ -1,0 +1,59 @@
+#pragma once
+// GameManagerCore: the base of the app data controller, the one component that outlives
+// every scene. It owns the configuration (the active GameConfig while it lives), holds the
+// service managers as optional references and the shared UI manager, and makes the managers
+// at start. The first controller to wake is the instance; a later one destroys its object.
+
+#include <functional>
+#include <memory>
+
+#include "common/CommonUiManager.h"
+#include "configs/GameConfig.h"
+#include "core/AnalyticsManager.h"
+#include "core/ContextScreenManager.h"
+#include "core/ServiceSeams.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+
+namespace Vellumink::Core {
+
+class GameManagerCore : public Engine::Singleton<GameManagerCore> {
+public:
+    GameManagerCore();
+    ~GameManagerCore() override;
+
+    Configs::GameConfig& config() { return *_config; }
+    Engine::Ref<AdsManagerSeam> googlePlayAdsManager;
+    Engine::Ref<AdsManagerSeam> appGalleryAdsManager;
+    Engine::Ref<CoinsManagerSeam> coinsManager;
+    Engine::Ref<NotificationsManagerSeam> notificationsManager;
+    Engine::Ref<MusicManagerSeam> musicManager;
+    Engine::Ref<SoundsVibroManagerSeam> soundVibroManager;
+    Engine::Ref<ConsentManagerSeam> consentManager;
+    Engine::Ref<ContextScreenManager> contextScreenManager;
+    Engine::Ref<AnalyticsManager> analytics;
+    Engine::Ref<Common::CommonUiManager> uiManager;
+
+    // The store build's advertising manager.
+    AdsManagerSeam* adsManager() const;
+
+    // Reads the prepared configuration and the stored settings; writes NotFirstLaunchApp
+    // (0 during the whole first run of the app, 1 on every later run).
+    void InitConfigs();
+    // The screen never sleeps, 60 frames a second.
+    void SetGameSettings();
+    // Creates analytics and the UI manager when missing, checks consent, starts music.
+    void InitManagers();
+    // The notification permission request; on this platform it never answers.
+    void RequestNotif(std::function<void(bool)> state);
+
+    void OnDestroy() override;
+
+protected:
+    void OnSingletonAwake() override;
+
+private:
+    std::unique_ptr<Configs::GameConfig> _config;
+};
+
+}  // namespace Vellumink::Core

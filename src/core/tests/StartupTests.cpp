@@ -1,0 +1,72 @@
+// The controller's own start: one instance, the configuration it makes active, the session
+// count, the managers it makes, and the consent request's timing.
+#include <gtest/gtest.h>
+
+#include "src/core/tests/CoreTestSupport.h"
+#include "struct/CommonStrings.h"
+
+namespace Vellumink::Core::Test {
+namespace {
+
+using Struct::GameSessionData;
+
+struct CountingConsent : ConsentManagerSeam {
+    int checks = 0, shows = 0;
+    void CheckConsent() override { ++checks; }
+    void ShowConsentDialogIfNeeded() override { ++shows; }
+};
+
+TEST(ControllerStart, ASecondControllerDestroysItsOwnObject) {
+    ControllerFixture f;
+    GameManager* first = GameManager::Instance();
+    ASSERT_EQ(first, f.gm);
+    EXPECT_EQ(Configs::GameConfig::Active(), &first->config());
+    GameManager* second = nullptr;
+    {
+        Engine::World::BuildScope scope(f.world);
+        second = &f.world.CreateObject("Another").AddComponent<GameManager>();
+    }
+    f.Step();
+    EXPECT_EQ(GameManager::Instance(), first);
+    EXPECT_EQ(f.world.FindObjectsOfType<GameManager>().size(), 1u);
+    (void)second;
+    // Counted once, by the instance.
+    EXPECT_EQ(Engine::Preferences::Shared().GetInt(Struct::CommonStrings::SessionIdKey, 0), 1);
+}
+
+TEST(ControllerStart, MakesAnalyticsAndTheUiManagerAndChecksConsent) {
+    ControllerFixture f;
+    CountingConsent* consent = nullptr;
+    {
+        Engine::World::BuildScope scope(f.world);
+        consent = &f.gm->GetSceneObject().AddComponent<CountingConsent>();
+    }
+    f.gm->consentManager.Reset(consent);
+    f.Step();
+    EXPECT_TRUE(f.gm->analytics);
+    EXPECT_TRUE(f.gm->analytics->isInitialized);
+    EXPECT_TRUE(f.gm->uiManager);
+    EXPECT_EQ(consent->checks, 1);
+
+    // Before the first scene shows, the consent request waits for it; afterwards it is at once.
+    f.gm->TryShowConsentDialog();
+    EXPECT_EQ(consent->shows, 0);
+    f.gm->uiManager->ShowFirstScene();
+    EXPECT_EQ(consent->shows, 1);
+    f.gm->uiManager->ShowFirstScene();  // the action ran once and was cleared
+    EXPECT_EQ(consent->shows, 1);
+    GameSessionData::MenuWasLoaded = true;
+    f.gm->TryShowConsentDialog();
+    EXPECT_EQ(consent->shows, 2);
+}
+
+TEST(ControllerStart, UpdateIsAvailableWhenTheMarketVersionIsHigher) {
+    ControllerFixture f;
+    f.gm->config().SetConfigsJson(R"({"version": {"google": 999999999}})");
+    EXPECT_TRUE(f.gm->hasUpdate());
+    f.gm->config().SetConfigsJson(R"({"version": {"google": 0}})");
+    EXPECT_FALSE(f.gm->hasUpdate());
+}
+
+}  // namespace
+}  // namespace Vellumink::Core::Test
