@@ -10,6 +10,7 @@
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
 #include "src/coloring/ui/GeneralUiManager.h"
+#include "src/common/ResolutionDetection.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
@@ -172,6 +173,22 @@ Engine::Vec2 GeneralColoringManager::WorldToPicture(Engine::Vec2 world) const {
 void GeneralColoringManager::OnTap(Engine::Vec2 worldPos, float offset) {
     if (auto* m = _currentManager.Get())
         m->OnTap(worldPos, offset);
+}
+
+void GeneralColoringManager::OnEnable() {
+    Common::ResolutionDetection::OnResolutionScreenChanged.Add(
+        [this](bool isTablet) { UpdateAfterResolutionScreenChanged(isTablet); }, this);
+}
+
+void GeneralColoringManager::OnDisable() {
+    Common::ResolutionDetection::OnResolutionScreenChanged.RemoveOwner(this);
+}
+
+void GeneralColoringManager::UpdateAfterResolutionScreenChanged(bool) {
+    if (auto* camera = touchCamera.Get()) {
+        camera->KillAnimations();
+        camera->UpdateCameraAfterResolutionScreenChanged();
+    }
 }
 
 void GeneralColoringManager::OnApplicationPause(bool paused) {

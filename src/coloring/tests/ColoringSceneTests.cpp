@@ -22,6 +22,7 @@
 #include "src/coloring/tests/ColoringContent.h"
 #include "src/coloring/ui/ByNumbersPaletteButton.h"
 #include "src/coloring/ui/NumbersScroll.h"
+#include "src/common/ResolutionDetection.h"
 #include "src/struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 
@@ -284,6 +285,20 @@ TEST_F(ColoringSceneTest, ReplayRunsFiveSecondsAndStopsAtOnce) {
     EXPECT_FALSE(controller->isReproduceColoring);
     int id = 0;
     EXPECT_FLOAT_EQ(overlays->MaterialOf(id)->GetFloat(FrontMeshesManager::DissolveAmount), 1.0f);
+}
+
+TEST_F(ColoringSceneTest, AScreenChangeRedoesTheCameraSetUpAtTheEndOfTheFrame) {
+    auto* camera = controller->GetCustomTouchCamera();
+    camera->GetCamera()->orthographicSize = camera->camZoomMin;
+    Common::ResolutionDetection::OnResolutionScreenChanged.Invoke(true);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), camera->camZoomMin);
+    app->Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), camera->camZoomMax);
+    EXPECT_TRUE(camera->IsEnabled());
+    Close();  // the listener goes with the scene
+    Common::ResolutionDetection::OnResolutionScreenChanged.Invoke(false);
+    EXPECT_TRUE(Common::ResolutionDetection::OnResolutionScreenChanged.Empty());
+    Open();
 }
 
 TEST_F(ColoringSceneTest, SwitchingModesWithoutAFreeModeManagerDoesNothing) {
