@@ -152,7 +152,14 @@ TEST_F(ColoringSceneTest, TheLastRegionFinishesThePictureHalfASecondLater) {
     EXPECT_EQ(finished, 0);
     app->RunFor(0.1);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(controller->GetCustomTouchCamera()->IsEnabled());
+    auto* camera = controller->GetCustomTouchCamera();
+    EXPECT_FALSE(camera->IsEnabled());
+    // The camera frames the picture for the finish screen over 2 s.
+    app->RunFor(2.1);
+    float w = controller->Picture()->canvas.width;
+    float aspect = camera->GetCamera()->Aspect();
+    EXPECT_NEAR(camera->OrthographicSize(), std::max(w, w / aspect) * 0.5f * 1080 / 1250, 1e-3f);
+    EXPECT_NEAR(camera->CameraPosition().z, -10, 1e-4f);
     auto saved = Engine::Files::ReadText(Engine::DataFolder::Path("0/1_color.txt"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.value.find("false"), std::string::npos);
