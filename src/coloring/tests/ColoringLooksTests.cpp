@@ -51,6 +51,8 @@ struct Looks {
         return app->RunUntil([&] { return controller->IsLoaded(); }, 3.0);
     }
     ~Looks() {
+        // The display takes its systems out of the application: it goes first.
+        display.reset();
         store.reset();
         display.reset();  // it takes its systems out of the application, so it goes first
         app.reset();
