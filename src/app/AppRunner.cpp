@@ -61,8 +61,8 @@ int RunApp(const AppOptions& options) {
     world.LoadSceneNow(first);
 
     int exitCode = 0;
+    int frames = 0;  // outlives the frame loop that reads it
     if (!options.screenshot.empty()) {
-        int frames = 0;
         display->onBeforePresent.Add([&] {
             if (++frames != ScreenshotFrame)
                 return;

@@ -202,6 +202,9 @@ void PlaceholderMenu::ApplyForm(bool isTablet) {
     }
     listLayout->padding.left = padding;
     listLayout->padding.right = padding;
+    // The header lines up with the column.
+    if (header)
+        header->sizeDelta.x = -2.0f * (padding - PhonePadding);
 }
 
 }  // namespace Vellumink::App

@@ -27,6 +27,7 @@ namespace Vellumink::App {
 
 class PlaceholderMenu : public Engine::Component {
 public:
+    Engine::Ref<Engine::RectTransform> header;
     Engine::Ref<Engine::RectTransform> listContent;
     Engine::Ref<Engine::VerticalLayoutGroup> listLayout;
     Engine::Ref<Engine::Text> statusText;

@@ -195,6 +195,7 @@ void BuildPlaceholderMenu(Scene& scene) {
     scroll.horizontal = false;
 
     auto& menu = root.AddComponent<PlaceholderMenu>();
+    menu.header.Reset(&header);
     menu.listContent.Reset(&content);
     menu.listLayout.Reset(&layout);
     menu.statusText.Reset(&statusText);

@@ -54,6 +54,7 @@ struct Looks {
         // The display takes its systems out of the application: it goes first.
         display.reset();
         store.reset();
+        display.reset();  // it takes its systems out of the application, so it goes first
         app.reset();
         Engine::Screen::SetSize(540, 960);
     }

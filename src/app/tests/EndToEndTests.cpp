@@ -1,0 +1,129 @@
+// The program end to end: a content server folder assembled by scripts/serve and served on
+// 127.0.0.1, `vellumink --headless --content-server … --script …` downloading the documents
+// and previews and showing the menu; then a run with the server gone, offline from the cache;
+// and the tablet form. Screenshots are checked by region colour.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/render/Texture2D.h"
+#include "tests/server/TestServer.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string log;
+};
+
+ProgramRun RunProgram(const std::string& args, const fs::path& logFile) {
+    std::string command =
+        std::string(VK_VELLUMINK_PROGRAM) + " " + args + " 2>" + logFile.string() + " >/dev/null";
+    ProgramRun r;
+    int status = std::system(command.c_str());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.log = Vk::Test::ReadText(logFile);
+    return r;
+}
+
+std::shared_ptr<Engine::Texture2D> ReadPng(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto load = Engine::Texture2D::FromPng(bytes, file.string());
+    return load.texture;
+}
+
+// The colour at a point given from the top-left, as in the picture.
+Engine::Color32 At(const Engine::Texture2D& t, int x, int yFromTop) {
+    return t.GetPixel(x, t.Height() - 1 - yFromTop);
+}
+
+::testing::AssertionResult Near(Engine::Color32 c, int r, int g, int b, int tolerance = 8) {
+    if (std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        serverDir = dir / "server";
+        std::string assemble =
+            Vk::Test::SourcePath("scripts/serve").string() + " --assemble " + serverDir.string();
+        ASSERT_EQ(std::system(assemble.c_str()), 0);
+        // Mark the served tags document, so a copy read from the cache tells itself apart.
+        auto tags = serverDir / "vellumink-data/my_tags.xml";
+        std::string text = Vk::Test::ReadText(tags);
+        auto end = text.rfind("</tags>");
+        ASSERT_NE(end, std::string::npos);
+        text.insert(end, "  <tag en=\"Served\" categoryId=\"77\">served</tag>\n");
+        Vk::Test::WriteText(tags, text);
+        Vk::Test::WriteText(dir / "script.txt",
+                            "wait 5\nscreenshot " + (dir / "shot.png").string() + "\nquit\n");
+    }
+
+    std::string Args(const std::string& server, const std::string& size = "540x960") {
+        return "--headless --size " + size + " --data-dir " + (dir / "data").string() + " --content-server " +
+               server + " --script " + (dir / "script.txt").string();
+    }
+
+    Vk::Test::TempDir dir;
+    fs::path serverDir;
+};
+
+TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
+    std::string url;
+    {
+        Vk::Test::TestServer server(serverDir);
+        url = server.Url();
+        ProgramRun online = RunProgram(Args(url), dir / "online.log");
+        ASSERT_EQ(online.exitCode, 0) << online.log;
+        EXPECT_NE(online.log.find("Load Tags xml - Success"), std::string::npos) << online.log;
+        EXPECT_NE(online.log.find("Load Data xml - Success"), std::string::npos);
+        EXPECT_NE(online.log.find("Load Configs json - Success"), std::string::npos);
+        EXPECT_NE(Vk::Test::ReadText(dir / "data/my_tags.xml").find("Served"), std::string::npos);
+        EXPECT_TRUE(fs::exists(dir / "data/my_data.xml"));
+        EXPECT_TRUE(fs::exists(dir / "data/my_configs.json"));
+        bool previewAsked = false;
+        for (const auto& path : server.RequestLog())
+            previewAsked = previewAsked || path.find("/content/Previews/0/") == 0;
+        EXPECT_TRUE(previewAsked);
+
+        auto shot = ReadPng(dir / "shot.png");
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->Width(), 540);
+        EXPECT_EQ(shot->Height(), 960);
+        EXPECT_TRUE(Near(At(*shot, 8, 940), 249, 244, 237)) << "paper background";
+        EXPECT_TRUE(Near(At(*shot, 300, 280), 255, 255, 255)) << "the first category card";
+    }
+
+    // The server is gone: the app starts offline and reads the cached (served) documents.
+    fs::remove(dir / "shot.png");
+    ProgramRun offline = RunProgram(Args(url), dir / "offline.log");
+    ASSERT_EQ(offline.exitCode, 0) << offline.log;
+    EXPECT_NE(offline.log.find("No internet access"), std::string::npos) << offline.log;
+    EXPECT_NE(offline.log.find("Deserialized Tags count = 12"), std::string::npos) << offline.log;
+    auto shot = ReadPng(dir / "shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(At(*shot, 300, 280), 255, 255, 255));
+}
+
+TEST_F(EndToEnd, TheTabletFormCentresTheListInAReadableColumn) {
+    ProgramRun run = RunProgram(Args("http://127.0.0.1:9/", "1024x768"), dir / "tablet.log");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    auto shot = ReadPng(dir / "shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 1024);
+    // The cards stay a column in the middle: paper at the sides, a card in the centre.
+    EXPECT_TRUE(Near(At(*shot, 60, 300), 249, 244, 237)) << "left margin";
+    EXPECT_TRUE(Near(At(*shot, 964, 300), 249, 244, 237)) << "right margin";
+    EXPECT_TRUE(Near(At(*shot, 512, 300), 255, 255, 255)) << "a card in the centre";
+}
+
+}  // namespace
