@@ -46,6 +46,9 @@ bool Mostly(const fs::path& png, int x, int y, Test test) {
 }
 
 TEST(ColoringProgram, ScriptedColouringSurvivesARestart) {
+    if (!fs::exists(Vk::Test::AssetsPath("content/0/mandala_simple.asset"))) {
+        GTEST_SKIP() << "the shipped pictures are not built in this build folder (target vk_pictures)";
+    }
     Vk::Test::TempDir dir;
     const fs::path data = dir / "data";
     const std::string app = std::string(VK_APP_PROGRAM) +
