@@ -56,24 +56,19 @@ void MeshBatch::Touch(int item) {
 
 int MeshBatch::AddItem(std::span<const Vec3> positions, std::span<const Vec2> uvs,
                        std::span<const std::uint32_t> indices) {
+    // Items gather in CPU-side arrays and reach the mesh once, at the next draw: copying
+    // the mesh on every add made building thousands of items quadratic.
     int item = _itemCount++;
-    auto base = static_cast<std::uint32_t>(_mesh->VertexCount());
-    auto p = _mesh->Positions();
-    auto uv = _mesh->UVs();
-    auto items = _mesh->ItemIndices();
-    auto idx = _mesh->Indices();
-    p.insert(p.end(), positions.begin(), positions.end());
+    auto base = static_cast<std::uint32_t>(_positions.size());
+    _positions.insert(_positions.end(), positions.begin(), positions.end());
     for (std::size_t i = 0; i < positions.size(); ++i)
-        uv.push_back(i < uvs.size() ? uvs[i] : Vec2{0});
-    items.insert(items.end(), positions.size(), static_cast<float>(item));
+        _uvs.push_back(i < uvs.size() ? uvs[i] : Vec2{0});
+    _itemIndices.insert(_itemIndices.end(), positions.size(), static_cast<float>(item));
     for (auto i : indices) {
         if (i < positions.size())
-            idx.push_back(base + i);
+            _indices.push_back(base + i);
     }
-    _mesh->SetPositions(std::move(p));
-    _mesh->SetUVs(std::move(uv));
-    _mesh->SetItemIndices(std::move(items));
-    _mesh->SetIndices(std::move(idx));
+    _meshDirty = true;
     int rows = (_itemCount + ItemsPerRow() - 1) / ItemsPerRow();
     _data.resize(static_cast<std::size_t>(rows) * RowTexels * 4, 0.0f);
     Texel(item, 0)[0] = 1;  // visible
@@ -88,9 +83,24 @@ int MeshBatch::AddItem(std::span<const Vec3> positions, std::span<const Vec2> uv
 
 void MeshBatch::ClearItems() {
     _itemCount = 0;
+    _positions.clear();
+    _uvs.clear();
+    _itemIndices.clear();
+    _indices.clear();
+    _meshDirty = false;
     _mesh->Clear();
     _data.clear();
     _allDirty = true;
+}
+
+void MeshBatch::FlushMesh() {
+    if (!_meshDirty)
+        return;
+    _mesh->SetPositions(_positions);
+    _mesh->SetUVs(_uvs);
+    _mesh->SetItemIndices(_itemIndices);
+    _mesh->SetIndices(_indices);
+    _meshDirty = false;
 }
 
 void MeshBatch::SetItemVisible(int item, bool visible) {
@@ -153,6 +163,7 @@ void MeshBatch::Render(RenderContext& context) {
     UploadData();
     if (material->GetFloat("_SlotCount") != static_cast<float>(_slots))
         material->SetFloat("_SlotCount", static_cast<float>(_slots));
+    FlushMesh();
     context.DrawMeshWithData(*_mesh, *material, GetTransform().LocalToWorld(), _texture);
 }
 

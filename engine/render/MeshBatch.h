@@ -79,11 +79,17 @@ private:
     const float* Texel(int item, int slot) const;
     void Touch(int item);
     void UploadData() const;
+    void FlushMesh();
 
     int _slots = 4;
     int _itemCount = 0;
     std::vector<PropertyDef> _properties;
     std::unique_ptr<Mesh> _mesh;
+    std::vector<Vec3> _positions;
+    std::vector<Vec2> _uvs;
+    std::vector<float> _itemIndices;
+    std::vector<std::uint32_t> _indices;
+    bool _meshDirty = false;
     std::vector<float> _data;                    // rows of RowTexels RGBA texels
     mutable int _dirtyBegin = 0, _dirtyEnd = 0;  // rows
     mutable bool _allDirty = true;
