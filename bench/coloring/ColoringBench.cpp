@@ -84,9 +84,10 @@ struct Scene {
         return true;
     }
     ~Scene() {
+        // The display takes its systems out of the application: it goes first.
+        display.reset();
         store.reset();
         app.reset();
-        display.reset();
     }
 };
 

@@ -181,6 +181,11 @@ bool SameResults() {
     const auto& picture = TenThousandRegions();
     for (std::size_t i = 0; ok && i < picture.layers.size(); ++i)
         ok = same(picture.layers[i], static_cast<int>(i));
+#if defined(VK_MANDALA_SVG)
+    const auto& mandala = Mandala();
+    for (int i = 0; ok && i < mandala.ColorableLayerCount(); ++i)
+        ok = same(mandala.layers[static_cast<std::size_t>(i)], i);
+#endif
     return ok;
 }
 
@@ -198,7 +203,6 @@ void Summary(benchmark::State& state) {
         state.counters[name + "_ratio"] = r;
         return r;
     };
-    ratio("mandala");
     ratio("mandala");
     ratio("picture");
     ratio("zigzag20000");

@@ -8,7 +8,8 @@
 //                      (left mouse button = one finger; right-drag or the wheel = a pinch
 //                      about the pointer), keys held / pressed / released, the back key
 //                      (Escape), text, screen size, safe area (simulated cut-out), resize
-//                      event; routers (the UI) take pointers before the world sees them
+//                      event; routers (the UI) take pointers and wheel steps before the
+//                      world sees them
 //   GestureRecognizer  tap (double, long flags), long press 0 … 1 and stop, drag with
 //                      momentum, long-tap drag, pinch; thresholds in GestureSettings
 //   TouchCamera        the kit's camera controller over an OrthoCameraView: pan, momentum,

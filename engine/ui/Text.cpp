@@ -38,13 +38,24 @@ float Text::ResolvedFontSize() const {
     return _fitSize;
 }
 
+Vec2 Text::Measure(float wrapWidth) const {
+    Measured& m = _measured[wrapWidth > 0 ? 1 : 0];
+    Vec4 key{fontSize, wrapWidth, lineSpacing, static_cast<float>(TextMeasureGeneration())};
+    if (key != m.key || text != m.text) {
+        m.size = MeasureUiText(text, fontSize, wrapWidth, lineSpacing);
+        m.key = key;
+        m.text = text;
+    }
+    return m.size;
+}
+
 float Text::PreferredWidth() const {
-    return MeasureUiText(text, fontSize, 0, lineSpacing).x;
+    return Measure(0).x;
 }
 
 float Text::PreferredHeight() const {
     float wrapWidth = wrap == TextWrap::Words ? Rect().Size().x : 0;
-    return MeasureUiText(text, fontSize, wrapWidth, lineSpacing).y;
+    return Measure(wrapWidth).y;
 }
 
 void Text::Populate(UiPainter& painter, float groupAlpha) {

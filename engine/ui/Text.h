@@ -30,6 +30,14 @@ public:
     void Populate(UiPainter& painter, float groupAlpha) override;
 
 private:
+    // Layout asks every frame; the font is asked again only when something changed.
+    Vec2 Measure(float wrapWidth) const;
+    struct Measured {
+        std::string text;
+        Vec4 key{-1, -1, -1, -1};
+        Vec2 size{0, 0};
+    };
+    mutable Measured _measured[2];  // unwrapped (preferred width) and wrapped (height)
     mutable std::string _fitText;
     mutable Vec2 _fitBox{-1, -1};
     mutable float _fitMin = 0, _fitMax = 0, _fitSize = 0;

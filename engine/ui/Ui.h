@@ -1,7 +1,7 @@
 #pragma once
 // engine/ui — screen-space UI: rectangles, canvases, graphics, controls, layout, pointer
-// routing and a list-view virtualiser. Needs engine/core and engine/input; draws through a
-// UiPainter (engine/render's DrawList2D in the app, a recorder in tests).
+// routing and a list-view virtualiser. Needs engine/core, engine/input and engine/render;
+// draws through a UiPainter (engine/render's DrawList2D in the app, a recorder in tests).
 //
 //   RectTransform       anchors, pivot, anchored position, size delta, offsets, scale;
 //                       rectangles in own, canvas and screen space
@@ -17,9 +17,15 @@
 //   EventSystem         pointer down / up / click / drag to the topmost element; what the
 //                       UI takes never reaches the world
 //   ListView            virtualised list of variable-size items with recycled holders
+//   DrawList2DPainter   the painter over engine/render's draw list; InstallUiDrawing draws
+//                       every canvas into the main list each frame and measures with the font
+//   UiSkin, SkinPixels  the default look drawn by code (rounded, outline, pill, circle, ring,
+//                       shadow), sprites from PNG files with a visible placeholder
+//   WidgetGallery       the "widgets" development scene
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/DrawList2DPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -32,3 +38,5 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiSkin.h"
+#include "engine/ui/WidgetGallery.h"

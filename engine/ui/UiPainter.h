@@ -33,6 +33,8 @@ using TextMeasureFunction = Vec2 (*)(std::string_view utf8, float fontSize, floa
                                      float lineSpacing);
 void SetTextMeasure(TextMeasureFunction f);
 Vec2 MeasureUiText(std::string_view utf8, float fontSize, float wrapWidth, float lineSpacing);
+// Changes whenever SetTextMeasure installs another measure (cached sizes are then stale).
+int TextMeasureGeneration();
 // Number of code points in UTF-8 text (bytes that do not continue a sequence).
 int CountCodePoints(std::string_view utf8);
 // Removes the last code point.

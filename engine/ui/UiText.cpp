@@ -47,11 +47,17 @@ Vec2 EstimateText(std::string_view utf8, float fontSize, float wrapWidth, float 
 }
 
 TextMeasureFunction g_measure = &EstimateText;
+int g_generation = 0;
 
 }  // namespace
 
 void SetTextMeasure(TextMeasureFunction f) {
     g_measure = f ? f : &EstimateText;
+    ++g_generation;
+}
+
+int TextMeasureGeneration() {
+    return g_generation;
 }
 
 Vec2 MeasureUiText(std::string_view utf8, float fontSize, float wrapWidth, float lineSpacing) {

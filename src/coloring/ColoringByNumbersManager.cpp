@@ -51,6 +51,10 @@ void ColoringByNumbersManager::InitColoringData(std::optional<ByNumbersPreservat
 
 void ColoringByNumbersManager::Init() {
     _finishing = false;
+    if (Manager) {
+        _collectionId = Manager->CollectionId();
+        _itemName = Manager->ItemName();
+    }
     auto loaded = LoadPrevData();
     InitColoringData(loaded);
     if (auto* meshes = frontMeshesManager.Get(); meshes && svgAsset())
@@ -272,11 +276,16 @@ void ColoringByNumbersManager::ClearPreviousColoring() {
 }
 
 void ColoringByNumbersManager::SaveCurrentProgress() {
-    if (!Data || !Manager)
+    if (!Data || _itemName.empty())
         return;
-    auto percentage = Data->SaveCurrentData(Manager->CollectionId(), Manager->ItemName());
-    if (percentage)
+    auto percentage = Data->SaveCurrentData(_collectionId, _itemName);
+    if (percentage && Manager)
         Manager->OnProgressSaved(*percentage);
+}
+
+void ColoringByNumbersManager::OnDisable() {
+    // The app closing (or the scene going) keeps what was coloured, as a pause does.
+    SaveCurrentProgress();
 }
 
 void ColoringByNumbersManager::SetModeState(bool state) {

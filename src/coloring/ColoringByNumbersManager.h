@@ -62,6 +62,7 @@ public:
     void ReproduceColoring(std::function<void()> onCompleteAction) override;
     void StopReproduceColoring() override;
     void SetModeState(bool state) override;
+    void OnDisable() override;
 
     void DoSearch();
     void HighlightLayers();
@@ -85,6 +86,9 @@ private:
     ByNumbersTools _currentByNumbersTool = ByNumbersTools::FloodFill;
     bool _finishing = false;
     bool _longTapListening = false;
+    // The picture of the model, for saves when the controller is already gone.
+    int _collectionId = 0;
+    std::string _itemName;
 };
 
 }  // namespace Vellumink::Coloring

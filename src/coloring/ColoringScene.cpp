@@ -1,5 +1,6 @@
 #include "src/coloring/ColoringScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/content/ContentStore.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawList2DPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -58,16 +58,6 @@ constexpr float PanelHeight = 330;  // UI units: indicator row and the strip
 struct ColoringContent {
     explicit ColoringContent(Application&) : store(ContentStoreSettings::Default("")) {}
     ContentStore store;
-};
-
-// Draws the scene's canvases into the screen's 2-D list while the scene lives.
-class UiDrawHook : public Component {
-public:
-    void OnEnable() override { _drawing = InstallUiDrawing(); }
-    void OnDisable() override { RemoveUiDrawing(_drawing); }
-
-private:
-    ListenerId _drawing = 0;
 };
 
 std::shared_ptr<Material> OverlayMaterial() {
@@ -189,12 +179,15 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     scaler.referenceResolution = {ReferenceWidth, 1920};
     scaler.matchWidthOrHeight = 0;
     canvasObject.AddComponent<Canvas>();
-    canvasObject.AddComponent<UiDrawHook>();
     world.CreateObject("EventSystem").AddComponent<EventSystem>();
     s.ui = &canvasObject.AddComponent<GeneralUiManager>();
     float scale = static_cast<float>(Screen::Width()) / ReferenceWidth;
     s.ui->bottomBoundaryPx = PanelHeight * scale;
     s.ui->topBoundaryPx = 0;
+    // The camera draws above the palette panel, so the whole picture shows at the widest zoom.
+    float panelShare =
+        std::min(0.5f, s.ui->bottomBoundaryPx / static_cast<float>(std::max(Screen::Height(), 1)));
+    s.ui->viewportRect = {0, panelShare, 1, 1 - panelShare};
 
     auto& panel = UiChild(canvasObject, "ByNumbersPanel");
     panel.SetAnchors({0, 0}, {1, 0});

@@ -46,8 +46,8 @@ struct ColoringSceneObjects {
 
 // Builds the scene into the world's active scene (inside a build scope).
 ColoringSceneObjects BuildColoringScene(Engine::World& world);
-// Registers "ColoringScene"; a content store over the shipped content is made when the
-// application has none.
+// Registers "ColoringScene"; a content store over the shipped content and an input system
+// are made when the application has none. The app draws the UI canvases (InstallUiDrawing).
 void RegisterColoringScene(Engine::World& world);
 // Puts "ID/NAME" in the session state as the picture to open; false when it is not of that
 // form.

@@ -4,12 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PictureRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/vector/PictureAsset.h"
 #include "src/coloring/ColoringByNumbersManager.h"
+#include "src/coloring/ColoringConsts.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
 #include "src/coloring/ui/GeneralUiManager.h"
+#include "src/common/ResolutionDetection.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
@@ -174,6 +178,22 @@ void GeneralColoringManager::OnTap(Engine::Vec2 worldPos, float offset) {
         m->OnTap(worldPos, offset);
 }
 
+void GeneralColoringManager::OnEnable() {
+    Common::ResolutionDetection::OnResolutionScreenChanged.Add(
+        [this](bool isTablet) { UpdateAfterResolutionScreenChanged(isTablet); }, this);
+}
+
+void GeneralColoringManager::OnDisable() {
+    Common::ResolutionDetection::OnResolutionScreenChanged.RemoveOwner(this);
+}
+
+void GeneralColoringManager::UpdateAfterResolutionScreenChanged(bool) {
+    if (auto* camera = touchCamera.Get()) {
+        camera->KillAnimations();
+        camera->UpdateCameraAfterResolutionScreenChanged();
+    }
+}
+
 void GeneralColoringManager::OnApplicationPause(bool paused) {
     if (paused)
         SaveCurrentData();
@@ -202,9 +222,36 @@ void GeneralColoringManager::FinishLevel() {
         ui->SetZoomButtonActive(false);
         ui->HideUi();
     }
-    if (auto* camera = touchCamera.Get())
+    auto* camera = touchCamera.Get();
+    if (camera)
         camera->SetEnabled(false);
     onFinishLevel.Invoke();
+    if (!camera || !_picture || !camera->GetCamera())
+        return;
+    // Frame the finished picture for the finish screen.
+    float w = _picture->canvas.width, h = _picture->canvas.height;
+    float aspect = camera->GetCamera()->Aspect();
+    auto* ui = uiManager.Get();
+    float canvasWidth = ui ? ui->finishCanvasWidth : 1080.0f;
+    float m = std::min(w, h);
+    float size = std::max(m, aspect > 0 ? m / aspect : m);
+    float imageOffset = ui ? ui->GetImageOffset(0) : 0.0f;
+    float orthoSize = size * 0.5f * canvasWidth / 1250.0f;
+    float offset = (w < h && GameSessionData::Item) ? GameSessionData::Item->offset : 0.0f;
+    if (ui)
+        camera->GetCamera()->rect = ui->GetViewportRect();
+    Engine::Ref<Engine::Camera> cam = camera->GetCamera();
+    Engine::Tweens::To<float>([cam] { return cam ? cam->orthographicSize : 0.0f; },
+                              [cam](float v) {
+                                  if (cam)
+                                      cam->orthographicSize = v;
+                              },
+                              orthoSize, ColoringConsts::ShowingFinalScreenTime)
+        ->SetEase(Engine::Ease::Linear)
+        .SetTarget(*this);
+    Engine::Tweens::MoveTo(camera->GetTransform(), {0, orthoSize * imageOffset + offset, -10},
+                           ColoringConsts::ShowingFinalScreenTime)
+        ->SetEase(Engine::Ease::Linear);
 }
 
 void GeneralColoringManager::ReproduceColoring() {

@@ -70,6 +70,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // A new screen size: the camera redoes its set-up at the end of the frame.
+    void UpdateAfterResolutionScreenChanged(bool isTablet);
 
     void OnTap(Engine::Vec2 worldPos, float offset);
     void SaveCurrentData();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float MaxFloat = std::numeric_limits<float>::max();
 constexpr std::uint32_t LeafSize = 4;
+constexpr std::size_t SmallCount = 24;
 constexpr double Eps = std::numeric_limits<float>::epsilon();
 
 bool Finite(const Edge& e) {
@@ -34,6 +35,11 @@ EdgeDistanceIndex::EdgeDistanceIndex(const std::vector<Edge>& edges) : _all(edge
     // coordinate; 64 units is far beyond what the formulas can lose.
     const double unit = 64.0 * Eps * _magnitude + 1e-30;
 
+    // A few edges are measured faster one after another than through a tree.
+    if (edges.size() <= SmallCount) {
+        _small = true;
+        return;
+    }
     std::vector<Box> boxes;
     std::vector<std::uint32_t> order;
     std::vector<Edge> kept;
@@ -138,6 +144,18 @@ float EdgeDistanceIndex::DistanceAbove(Engine::Vec2 p, float floor, std::uint32_
         return BruteForce(p);
     }
     float best = MaxFloat;
+    if (_small) {
+        if (known)
+            best = std::min(best, DistanceToEdge(p, known->V1, known->V2));
+        for (const Edge& e : _all) {
+            if (best <= floor)
+                return best;
+            const float d = DistanceToEdge(p, e.V1, e.V2);
+            if (d < best)
+                best = d;
+        }
+        return best;
+    }
     if (known)
         best = std::min(best, DistanceToEdge(p, known->V1, known->V2));
     for (const Edge& e : _always) {

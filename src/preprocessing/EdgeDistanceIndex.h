@@ -47,6 +47,7 @@ private:
     std::vector<Edge> _always;  // edges with no usable bound, measured for every point
     double _magnitude = 0;      // largest coordinate the padding was computed for
     bool _bruteForce = false;
+    bool _small = false;  // few edges: no tree, measured in order
 };
 
 }  // namespace Vellumink::Preprocessing

@@ -48,6 +48,24 @@ std::uint64_t Mix(std::uint64_t k) {
 
 std::vector<std::uint32_t> ClusterPoints(const std::vector<Engine::Vec2>& points) {
     const auto n = static_cast<std::uint32_t>(points.size());
+    if (n <= 32) {
+        // Few points: every pair is compared, which beats sorting them into cells.
+        std::vector<std::uint32_t> parent(n);
+        for (std::uint32_t i = 0; i < n; ++i)
+            parent[i] = i;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            for (std::uint32_t j = i + 1; j < n; ++j) {
+                if (!IsSamePoint(points[i], points[j]))
+                    continue;
+                const std::uint32_t ra = FindRoot(parent, i), rb = FindRoot(parent, j);
+                if (ra != rb)
+                    parent[std::max(ra, rb)] = std::min(ra, rb);
+            }
+        }
+        for (std::uint32_t i = 0; i < n; ++i)
+            parent[i] = FindRoot(parent, i);
+        return parent;
+    }
     std::vector<CellItem> items;
     items.reserve(n);
     for (std::uint32_t i = 0; i < n; ++i) {

@@ -31,19 +31,6 @@ bool ParseInt(const std::string& s, int& out) {
 
 // The built assets folder: the usual lookup, else build/<preset>/assets two folders above
 // this program (its own build folder is also called "assets").
-void FindAssets() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(AssetsFolder() / "shaders" / "unlit.vert", ec))
-        return;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return;
-    fs::path candidate = exe.parent_path().parent_path().parent_path() / "assets";
-    if (fs::exists(candidate / "shaders" / "unlit.vert", ec))
-        SetAssetsFolder(candidate);
-}
-
 int Usage() {
     fmt::print(stderr,
                "usage: vellumink-assets render in.asset out.png --size W H [--colors source|white]\n");
@@ -93,7 +80,6 @@ int RenderVerb(const Args& args) {
         fmt::print(stderr, "error: no offscreen GL ES 3 device: {}\n", error);
         return 1;
     }
-    FindAssets();
     if (!Shader::Find("unlit")) {
         fmt::print(stderr, "error: the renderer's shaders are missing from {} (set VELLUMINK_ASSETS)\n",
                    AssetsFolder().string());

@@ -68,7 +68,9 @@ bool WriteShippedPicture(const std::filesystem::path& folder, int collectionId, 
             *error = imported.error;
         return false;
     }
-    ScalePicture(*imported.picture, 1.0f / SvgUnitsPerWorldUnit);
+    // Pictures in SVG user units (about a thousand across) are brought to world units.
+    if (imported.picture->canvas.width > 100)
+        ScalePicture(*imported.picture, 1.0f / SvgUnitsPerWorldUnit);
     return WriteContent(folder, collectionId, name, *imported.picture, error);
 }
 

@@ -51,9 +51,11 @@ struct Looks {
         return app->RunUntil([&] { return controller->IsLoaded(); }, 3.0);
     }
     ~Looks() {
-        store.reset();
-        app.reset();
+        // The display takes its systems out of the application: it goes first.
         display.reset();
+        store.reset();
+        display.reset();  // it takes its systems out of the application, so it goes first
+        app.reset();
         Engine::Screen::SetSize(540, 960);
     }
     Engine::PixelImage Shot(const std::string& name) {

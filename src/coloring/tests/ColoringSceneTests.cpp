@@ -22,6 +22,7 @@
 #include "src/coloring/tests/ColoringContent.h"
 #include "src/coloring/ui/ByNumbersPaletteButton.h"
 #include "src/coloring/ui/NumbersScroll.h"
+#include "src/common/ResolutionDetection.h"
 #include "src/struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 
@@ -71,7 +72,7 @@ protected:
         Engine::Vec3 w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
         return {w.x, w.y};
     }
-    void Tap(int id) { controller->OnTap(PointIn(id), 0.11f); }
+    void Tap(int id, float tolerance = 0.11f) { controller->OnTap(PointIn(id), tolerance); }
     // Colours every uncoloured region of the selected colour.
     void FinishCurrentColor() {
         auto layers = byNumbers->Data->GetCurrentLayers();
@@ -113,7 +114,7 @@ TEST_F(ColoringSceneTest, WithoutAChosenPictureTheTestPictureOpens) {
 TEST_F(ColoringSceneTest, ATapFillsTheRegionOfTheSelectedColourOnly) {
     auto& data = *byNumbers->Data;
     int other = data.GetCurrentLayersById(1).front();
-    Tap(other);  // another colour: nothing
+    Tap(other, 0);  // another colour, away from the selected colour's edges: nothing
     EXPECT_TRUE(overlays->IsShown(other));
     EXPECT_TRUE(numbers->GetNumber(other));
     int id = data.GetCurrentLayers().front();
@@ -124,7 +125,7 @@ TEST_F(ColoringSceneTest, ATapFillsTheRegionOfTheSelectedColourOnly) {
     app->RunFor(0.35);
     EXPECT_FALSE(overlays->IsShown(id));
     EXPECT_EQ(data.PreservationData().tapId[static_cast<std::size_t>(id)], 0);
-    Tap(id);  // already coloured: nothing more
+    Tap(id, 0);  // already coloured: nothing more
     EXPECT_EQ(data.PreservationData().ColoredLayersCount(), 1);
 }
 
@@ -151,7 +152,14 @@ TEST_F(ColoringSceneTest, TheLastRegionFinishesThePictureHalfASecondLater) {
     EXPECT_EQ(finished, 0);
     app->RunFor(0.1);
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(controller->GetCustomTouchCamera()->IsEnabled());
+    auto* camera = controller->GetCustomTouchCamera();
+    EXPECT_FALSE(camera->IsEnabled());
+    // The camera frames the picture for the finish screen over 2 s.
+    app->RunFor(2.1);
+    float w = controller->Picture()->canvas.width;
+    float aspect = camera->GetCamera()->Aspect();
+    EXPECT_NEAR(camera->OrthographicSize(), std::max(w, w / aspect) * 0.5f * 1080 / 1250, 1e-3f);
+    EXPECT_NEAR(camera->CameraPosition().z, -10, 1e-4f);
     auto saved = Engine::Files::ReadText(Engine::DataFolder::Path("0/1_color.txt"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.value.find("false"), std::string::npos);
@@ -284,6 +292,20 @@ TEST_F(ColoringSceneTest, ReplayRunsFiveSecondsAndStopsAtOnce) {
     EXPECT_FALSE(controller->isReproduceColoring);
     int id = 0;
     EXPECT_FLOAT_EQ(overlays->MaterialOf(id)->GetFloat(FrontMeshesManager::DissolveAmount), 1.0f);
+}
+
+TEST_F(ColoringSceneTest, AScreenChangeRedoesTheCameraSetUpAtTheEndOfTheFrame) {
+    auto* camera = controller->GetCustomTouchCamera();
+    camera->GetCamera()->orthographicSize = camera->camZoomMin;
+    Common::ResolutionDetection::OnResolutionScreenChanged.Invoke(true);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), camera->camZoomMin);
+    app->Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), camera->camZoomMax);
+    EXPECT_TRUE(camera->IsEnabled());
+    Close();  // the listener goes with the scene
+    Common::ResolutionDetection::OnResolutionScreenChanged.Invoke(false);
+    EXPECT_TRUE(Common::ResolutionDetection::OnResolutionScreenChanged.Empty());
+    Open();
 }
 
 TEST_F(ColoringSceneTest, SwitchingModesWithoutAFreeModeManagerDoesNothing) {

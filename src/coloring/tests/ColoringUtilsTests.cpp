@@ -41,3 +41,30 @@ TEST(ColoringUtils, DateTextRoundTripsAndRejectsNonsense) {
 
 }  // namespace
 }  // namespace Vellumink::Coloring
+
+#include "engine/core/Core.h"
+#include "src/coloring/ColoringDialogsManager.h"
+
+namespace Vellumink::Coloring {
+namespace {
+
+TEST(ColoringDialogsManager, TheLongTapDialogShowsOnTheFirstStartOnly) {
+    for (bool firstStart : {true, false}) {
+        Engine::Application app;
+        Engine::SceneObject* dialog = nullptr;
+        {
+            Engine::World::BuildScope scope(app.GetWorld());
+            dialog = &app.GetWorld().CreateObject("LongtapDialog");
+            dialog->SetActive(false);
+            auto& m = app.GetWorld().CreateObject("Dialogs").AddComponent<ColoringDialogsManager>();
+            m.longtapFeatureDialog = dialog;
+        }
+        app.Step(0.01);
+        EXPECT_EQ(dialog->ActiveSelf(), firstStart);
+        app.GetWorld().FindObjectOfType<ColoringDialogsManager>()->MarkAsShownLongtapFeatureDialog();
+        EXPECT_FALSE(dialog->ActiveSelf());
+    }
+}
+
+}  // namespace
+}  // namespace Vellumink::Coloring

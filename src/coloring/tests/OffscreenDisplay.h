@@ -9,7 +9,8 @@
 
 namespace Vellumink::Coloring::Test {
 
-// The display (closed when the holder goes); null with the error on failure.
+// The display, drawing the UI canvases as the app does (closed when the holder goes); null
+// with the error on failure.
 std::shared_ptr<void> OpenOffscreenDisplay(Engine::Application& app, int width, int height,
                                            std::string* error);
 

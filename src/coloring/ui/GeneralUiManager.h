@@ -15,6 +15,8 @@ class GeneralUiManager : public Engine::Component {
 public:
     float topBoundaryPx = 0;
     float bottomBoundaryPx = 0;
+    // Width in UI units of the finish screen's canvas (its scaler's canvas width).
+    float finishCanvasWidth = 1080;
     // Normalised viewport of the coloring camera.
     Engine::Rect viewportRect{0, 0, 1, 1};
 

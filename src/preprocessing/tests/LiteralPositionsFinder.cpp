@@ -101,6 +101,7 @@ LiteralResult FindLayerCenterStraight(const Engine::Vector::Layer& layer, int id
         int passes = 0;
         while (!closed && passes < 100000) {
             bool report = false;
+            const std::size_t before = edges.size();
             for (std::size_t i = 0; i < edges.size(); ++i) {
                 if (Touch(edges[i], contour.back())) {
                     contour.push_back(edges[i]);
@@ -110,6 +111,10 @@ LiteralResult FindLayerCenterStraight(const Engine::Vector::Layer& layer, int id
             }
             closed = report;
             ++passes;
+            // A pass that attached nothing left everything as it was: the remaining passes
+            // would be the same, so they are counted rather than walked.
+            if (edges.size() == before)
+                passes = 100000;
         }
         if (passes >= 100000)
             Warn(result, fmt::format("Uncomplete contour with id {}", result.contours.size()));

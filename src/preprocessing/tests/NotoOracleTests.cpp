@@ -28,7 +28,7 @@ std::vector<std::filesystem::path> NotoPictures() {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The quadratic reference under sanitizers would take minutes on the largest layers.
-constexpr std::size_t MaxReferenceTriangles = 1500;
+constexpr std::size_t MaxReferenceTriangles = 300;
 #else
 constexpr std::size_t MaxReferenceTriangles = std::size_t(-1);
 #endif

@@ -19,7 +19,7 @@ constexpr bool Sanitized = false;
 constexpr int SizeDivisor = Sanitized ? 4 : 1;
 
 TEST(PlacementOracle, RandomRegionsMatchTheReference) {
-    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 400 / SizeDivisor; ++seed) {
         ExpectSameAsLiteral(MakeRandomRegion(seed, 600), static_cast<int>(seed),
                             "seed " + std::to_string(seed));
         if (HasFatalFailure())

@@ -1,0 +1,98 @@
+// The program as a user runs it: vellumink opens a shipped mandala in the coloring scene
+// headless, a recorded script taps a region of the selected colour, long-presses another,
+// pinches in and out and quits; a second start finds the same regions coloured. The
+// screenshots are checked by region colour (and kept in VK_COLORING_SHOTS when it is set).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+#include "engine/render/Texture2D.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int RunProgram(const std::string& command) {
+    int rc = std::system((command + " > /dev/null 2>&1").c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// Whether most pixels of the 7 × 7 square around (x, y) pass the test (line art and label
+// digits cover a few).
+template <class Test>
+bool Mostly(const fs::path& png, int x, int y, Test test) {
+    std::string bytes = Vk::Test::ReadText(png);
+    auto load = Engine::Texture2D::FromPng(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), png.string());
+    if (!load)
+        return false;
+    int yes = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            if (test(load.texture->GetPixel(x + dx, load.texture->Height() - 1 - (y + dy))))
+                ++yes;
+        }
+    }
+    return yes > 49 / 2;
+}
+
+TEST(ColoringProgram, ScriptedColouringSurvivesARestart) {
+    if (!fs::exists(Vk::Test::AssetsPath("content/0/mandala_simple.asset"))) {
+        GTEST_SKIP() << "the shipped pictures are not built in this build folder (target vk_pictures)";
+    }
+    Vk::Test::TempDir dir;
+    const fs::path data = dir / "data";
+    const std::string app = std::string(VK_APP_PROGRAM) +
+                            " --headless --fixed-dt --size 540x960 --scene ColoringScene" +
+                            " --picture 0/mandala_simple --data-dir " + data.string();
+    // Two petals of the centre flower are of colour 1, selected at the start.
+    Vk::Test::WriteText(dir / "first.script",
+                        "wait 0.5\n"
+                        "tap 280 376\n"
+                        "wait 0.5\n"
+                        "hold 296 410 1.3\n"
+                        "wait 0.5\n"
+                        "pinch 270 398 2.5 0.6\n"
+                        "wait 0.3\n"
+                        "screenshot " +
+                            (dir / "zoomed.png").string() +
+                            "\n"
+                            "pinch 270 398 0.3 0.6\n"
+                            "wait 1.0\n"
+                            "screenshot " +
+                            (dir / "first.png").string() +
+                            "\n"
+                            "quit\n");
+    ASSERT_EQ(RunProgram(app + " --script " + (dir / "first.script").string()), 0);
+    Vk::Test::WriteText(dir / "second.script",
+                        "wait 0.8\nscreenshot " + (dir / "second.png").string() + "\nquit\n");
+    ASSERT_EQ(RunProgram(app + " --script " + (dir / "second.script").string()), 0);
+    ASSERT_TRUE(fs::exists(dir / "first.png"));
+    ASSERT_TRUE(fs::exists(dir / "second.png"));
+    ASSERT_TRUE(fs::exists(data / "0" / "mandala_simple.txt"));
+
+    auto pink = [](Engine::Color32 c) { return Near(c, {255, 173, 173, 255}, 16); };
+    auto light = [](Engine::Color32 c) { return c.r + c.g + c.b > 3 * 200; };
+    for (const char* shot : {"first.png", "second.png"}) {
+        EXPECT_TRUE(Mostly(dir / shot, 280, 378, pink)) << shot << ": the tapped petal";
+        EXPECT_TRUE(Mostly(dir / shot, 298, 408, pink)) << shot << ": the long-pressed petal";
+        EXPECT_TRUE(Mostly(dir / shot, 289, 252, light)) << shot << ": a region of another colour";
+    }
+    if (const char* shots = std::getenv("VK_COLORING_SHOTS")) {
+        for (const char* f : {"zoomed.png", "first.png", "second.png"}) {
+            fs::copy_file(dir / f, fs::path(shots) / (std::string("script_") + f),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+}  // namespace
