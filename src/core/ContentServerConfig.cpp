@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
+#include "remote/RemoteUtils.h"
 
 namespace Vellumink::Core {
 
@@ -11,17 +12,6 @@ namespace {
 std::string& ServerOverride() {
     static std::string url;
     return url;
-}
-
-// base and path with exactly one slash between them.
-std::string Join(const std::string& base, const std::string& path) {
-    std::string url = base;
-    if (!url.empty() && url.back() != '/')
-        url += '/';
-    std::size_t start = 0;
-    while (start < path.size() && path[start] == '/')
-        ++start;
-    return url + path.substr(start);
 }
 
 }  // namespace
@@ -51,19 +41,19 @@ ContentServerConfig ContentServerConfig::Load(const std::filesystem::path& file)
 }
 
 std::string ContentServerConfig::TagsUrl() const {
-    return Join(contentServer, tagsPath);
+    return Remote::JoinUrl(contentServer, tagsPath);
 }
 
 std::string ContentServerConfig::DataUrl() const {
-    return Join(contentServer, dataPath);
+    return Remote::JoinUrl(contentServer, dataPath);
 }
 
 std::string ContentServerConfig::ConfigsUrl() const {
-    return Join(contentServer, configsPath);
+    return Remote::JoinUrl(contentServer, configsPath);
 }
 
 std::string ContentServerConfig::ContentUrl() const {
-    return Join(contentServer, contentPath);
+    return Remote::JoinUrl(contentServer, contentPath);
 }
 
 }  // namespace Vellumink::Core

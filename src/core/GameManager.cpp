@@ -212,8 +212,7 @@ void GameManager::TryShowConsentDialog() {
 }
 
 bool GameManager::hasUpdate() const {
-    auto* self = const_cast<GameManager*>(this);
-    return Configs::GameConfig::GetAppVersion() < self->config().GetAppVersionOnMarket();
+    return Configs::GameConfig::GetAppVersion() < config().GetAppVersionOnMarket();
 }
 
 // Choices.
@@ -246,7 +245,7 @@ ItemList GameManager::FindRandomNotMatchingItems(std::int32_t collectionId,
     if (!itemsData)
         return out;
     const auto& saved = itemsData->SavedData();
-    bool offline = const_cast<GameManager*>(this)->config().useOfflineData;
+    bool offline = config().useOfflineData;
     for (const auto& item : itemsData->allItems) {
         if (item->categoryId == collectionId && item->itemName == itemName)
             continue;

@@ -23,6 +23,7 @@ public:
     ~GameManagerCore() override;
 
     Configs::GameConfig& config() { return *_config; }
+    const Configs::GameConfig& config() const { return *_config; }
     Engine::Ref<AdsManagerSeam> googlePlayAdsManager;
     Engine::Ref<AdsManagerSeam> appGalleryAdsManager;
     Engine::Ref<CoinsManagerSeam> coinsManager;

@@ -126,4 +126,26 @@ TEST_F(EndToEnd, TheTabletFormCentresTheListInAReadableColumn) {
     EXPECT_TRUE(Near(At(*shot, 512, 300), 255, 255, 255)) << "a card in the centre";
 }
 
+TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
+    auto shot = [&](const char* name) { return (dir / name).string(); };
+    // The Christmas card is the third (window y 475); offline, from the shipped catalogue.
+    Vk::Test::WriteText(dir / "round.txt", "wait 4\nscreenshot " + shot("menu.png") +
+                                               "\ntap 270 475\nwait 3\n" + "screenshot " +
+                                               shot("picture.png") + "\nkey escape\nwait 4\n" +
+                                               "screenshot " + shot("back.png") + "\nquit\n");
+    ProgramRun run =
+        RunProgram("--headless --data-dir " + (dir / "data").string() +
+                       " --content-server http://127.0.0.1:9/ --script " + (dir / "round.txt").string(),
+                   dir / "round.log");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    auto menu = ReadPng(dir / "menu.png");
+    auto picture = ReadPng(dir / "picture.png");
+    auto back = ReadPng(dir / "back.png");
+    ASSERT_TRUE(menu && picture && back);
+    EXPECT_TRUE(Near(At(*menu, 300, 280), 255, 255, 255));
+    EXPECT_FALSE(Near(At(*picture, 300, 280), 255, 255, 255)) << "the coloring scene, not the menu";
+    EXPECT_FALSE(Near(At(*picture, 8, 940), 249, 244, 237)) << "the palette strip, not the menu's paper";
+    EXPECT_TRUE(Near(At(*back, 300, 280), 255, 255, 255)) << "the menu again";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // count, the managers it makes, and the consent request's timing.
 #include <gtest/gtest.h>
 
+#include "core/ContentServerConfig.h"
 #include "src/core/tests/CoreTestSupport.h"
 #include "struct/CommonStrings.h"
 
@@ -66,6 +67,30 @@ TEST(ControllerStart, UpdateIsAvailableWhenTheMarketVersionIsHigher) {
     EXPECT_TRUE(f.gm->hasUpdate());
     f.gm->config().SetConfigsJson(R"({"version": {"google": 0}})");
     EXPECT_FALSE(f.gm->hasUpdate());
+}
+
+}  // namespace
+}  // namespace Vellumink::Core::Test
+
+namespace Vellumink::Core::Test {
+namespace {
+
+TEST(ContentServer, TheSettingNamesTheDocumentsAndTheFlagReplacesItsHost) {
+    Vk::Test::TempDir dir;
+    Vk::Test::WriteText(dir / "server.json",
+                        R"({"contentServer": "https://cdn.example.org/app", "tagsPath": "/t.xml"})");
+    auto config = ContentServerConfig::Load(dir / "server.json");
+    EXPECT_EQ(config.TagsUrl(), "https://cdn.example.org/app/t.xml");
+    EXPECT_EQ(config.DataUrl(), "https://cdn.example.org/app/vellumink-data/my_data.xml");
+    ContentServerConfig::SetServerOverride("http://127.0.0.1:8000/");
+    config = ContentServerConfig::Load(dir / "server.json");
+    ContentServerConfig::SetServerOverride({});
+    EXPECT_EQ(config.ConfigsUrl(), "http://127.0.0.1:8000/vellumink-data/my_configs.json");
+    EXPECT_EQ(config.ContentUrl(), "http://127.0.0.1:8000/content/");
+    // A broken file keeps the defaults.
+    Vk::Test::WriteText(dir / "broken.json", "{\"contentServer\": ");
+    EXPECT_EQ(ContentServerConfig::Load(dir / "broken.json").contentServer,
+              ContentServerConfig{}.contentServer);
 }
 
 }  // namespace
