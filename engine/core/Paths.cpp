@@ -20,12 +20,15 @@ std::filesystem::path AssetsFolder() {
         return gOverride;
     if (const char* env = std::getenv("VELLUMINK_ASSETS"); env && *env)
         return env;
+    // Beside the executable, or a few folders up (the build tree puts programs in
+    // src/, tools/assets/, bench/<area>/ below its assets folder).
     auto exe = ExecutableFolder();
     std::error_code ec;
-    if (std::filesystem::is_directory(exe / "assets", ec))
-        return exe / "assets";
-    if (std::filesystem::is_directory(exe.parent_path() / "assets", ec))
-        return exe.parent_path() / "assets";
+    auto dir = exe;
+    for (int up = 0; up < 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "assets" / "shaders", ec))
+            return dir / "assets";
+    }
     return exe / "assets";
 }
 

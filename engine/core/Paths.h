@@ -1,6 +1,6 @@
 #pragma once
-// Where the app's shipped assets are: $VELLUMINK_ASSETS, else an `assets` folder beside the
-// executable, else one above it (the build tree's layout).
+// Where the app's shipped assets are: $VELLUMINK_ASSETS, else an `assets` folder (one with
+// shaders) beside the executable or up to two folders above it (the build tree's layout).
 
 #include <filesystem>
 

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "engine/core/Paths.h"
 #include "tools/assets/Verbs.h"
 
 namespace Vellumink::Assets {
@@ -32,23 +30,6 @@ const std::vector<Verb>& Verbs() {
     return Table();
 }
 
-namespace {
-// Drawing verbs need the shaders. In the build tree the tool sits in tools/assets/, two
-// folders below the built assets folder, where the engine's own lookup does not look.
-void FindBuildTreeAssets() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(Engine::AssetsFolder() / "shaders" / "unlit.vert", ec))
-        return;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return;
-    fs::path candidate = exe.parent_path().parent_path().parent_path() / "assets";
-    if (fs::exists(candidate / "shaders" / "unlit.vert", ec))
-        Engine::SetAssetsFolder(candidate);
-}
-}  // namespace
-
 }  // namespace Vellumink::Assets
 
 int main(int argc, char** argv) {
@@ -61,7 +42,6 @@ int main(int argc, char** argv) {
     };
     if (argc < 2)
         return usage();
-    FindBuildTreeAssets();
     std::string name = argv[1];
     Args args(argv + 2, argv + argc);
     for (const auto& v : Verbs()) {
