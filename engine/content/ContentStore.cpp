@@ -502,7 +502,9 @@ AsyncOperation<std::vector<std::string>> ContentStore::CheckForCatalogUpdates() 
         auto self = weak.lock();
         if (!hash || !self) {
             std::string why = self ? error : "The content store was closed";
-            Log::Error("Content: catalogue check failed: {}", why);
+            // A store closed at shutdown is no fault worth an error line.
+            if (self)
+                Log::Error("Content: catalogue check failed: {}", why);
             op.Fail(why);
             return;
         }
