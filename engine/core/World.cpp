@@ -275,21 +275,23 @@ void World::CallDestroyCallbacks(SceneObject& o) {
     for (std::size_t i = 0; i < o._children.size(); ++i)
         CallDestroyCallbacks(*o._children[i]);
     o._destroyRequested = true;
-    for (std::size_t i = 0; i < o._components.size(); ++i) {
-        Component& c = *o._components[i];
-        if (c._destroyed)
-            continue;
-        c._destroyRequested = true;
-        if (c._onEnableCalled) {
-            c._onEnableCalled = false;
-            Guarded(c, "OnDisable", [&] { c.OnDisable(); });
-        }
-        if (c._awoken)
-            Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
-        c._destroyed = true;
-        _coroutines.StopAll(c);
-        Unregister(c);
+    for (std::size_t i = 0; i < o._components.size(); ++i)
+        EndComponent(*o._components[i]);
+}
+
+void World::EndComponent(Component& c) {
+    if (c._destroyed)
+        return;
+    c._destroyRequested = true;
+    if (c._onEnableCalled) {
+        c._onEnableCalled = false;
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
+    if (c._awoken)
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    c._destroyed = true;
+    _coroutines.StopAll(c);
+    Unregister(c);
 }
 
 void World::DestroyNow(SceneObject& o) {
@@ -303,15 +305,7 @@ void World::DestroyNow(SceneObject& o) {
 void World::DestroyComponentNow(Component& c) {
     if (c._destroyed)
         return;
-    if (c._onEnableCalled) {
-        c._onEnableCalled = false;
-        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
-    }
-    if (c._awoken)
-        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
-    c._destroyed = true;
-    _coroutines.StopAll(c);
-    Unregister(c);
+    EndComponent(c);
     auto& list = c._owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end())

@@ -96,6 +96,8 @@ private:
     void DestroyNow(SceneObject& o);
     void DestroyComponentNow(Component& c);
     void CallDestroyCallbacks(SceneObject& o);
+    // OnDisable (if enabled), OnDestroy (if awoken), sequences ended, out of the registry.
+    void EndComponent(Component& c);
     void UnloadNow(Scene& scene);
     void Compact();
     void ForEachRunning(const char* what, void (*call)(Component&));
