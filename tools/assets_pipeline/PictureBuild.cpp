@@ -151,10 +151,13 @@ int RunBuildVerb(const PipelineArgs& args) {
     };
     std::string catalogue, pictures, out, only;
     int previewSize = 512;
+    bool online = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--catalogue" || a == "--pictures" || a == "--out" || a == "--only" ||
-            a == "--preview-size") {
+        if (a == "--online") {
+            online = true;
+        } else if (a == "--catalogue" || a == "--pictures" || a == "--out" || a == "--only" ||
+                   a == "--preview-size") {
             if (i + 1 >= args.size())
                 return usage(fmt::format("{} needs a value", a));
             const std::string& v = args[++i];
@@ -184,7 +187,7 @@ int RunBuildVerb(const PipelineArgs& args) {
     }
     int built = 0, failed = 0;
     for (const CataloguePicture& p : read.pictures) {
-        if (p.online)
+        if (p.online != online)
             continue;
         if (!only.empty() && only != fmt::format("{}/{}", p.collectionId, p.name))
             continue;
@@ -197,7 +200,8 @@ int RunBuildVerb(const PipelineArgs& args) {
         }
     }
     if (!only.empty() && built + failed == 0) {
-        fmt::print(stderr, "vellumink-assets build: {}: no shipped picture '{}'\n", catalogue, only);
+        fmt::print(stderr, "vellumink-assets build: {}: no {} picture '{}'\n", catalogue,
+                   online ? "online" : "shipped", only);
         return 1;
     }
     return failed == 0 ? 0 : 1;

@@ -3,7 +3,8 @@
 // app reads — <out>/<collectionId>/<name>.asset, .txt (numbers data) and
 // <out>/Previews/<collectionId>/<name>.png. A colour information file
 // <pictures>/<collectionId>/<name>.info.json beside the source, when present, sets the palette
-// order. Pictures marked online are served by the content server and skipped here.
+// order. Pictures marked online are served by the content server and skipped, unless --online
+// is given: then exactly the online ones are built (into the server's content folder).
 
 #include <filesystem>
 #include <string>
@@ -36,7 +37,8 @@ std::string BuildPicture(const CataloguePicture& picture, const std::filesystem:
                          const std::filesystem::path& out, int previewSize);
 
 inline constexpr const char* BuildUsage =
-    "build --catalogue my_data.xml --pictures DIR --out DIR [--only ID/NAME] [--preview-size N]";
+    "build --catalogue my_data.xml --pictures DIR --out DIR [--online] [--only ID/NAME] "
+    "[--preview-size N]";
 
 int RunBuildVerb(const PipelineArgs& args);
 

@@ -66,6 +66,18 @@ TEST_F(BuildVerb, OnlyBuildsTheNamedPicture) {
     EXPECT_EQ(Run({"--only", "7/remote"}), 1);
 }
 
+TEST_F(BuildVerb, OnlineBuildsExactlyTheContentServersPictures) {
+    // The online source is missing: the content server's build fails rather than leave a gap.
+    EXPECT_EQ(Run({"--online"}), 1);
+    Vk::Test::WriteText(dir / "pictures" / "7" / "remote.svg", Svg);
+    ASSERT_EQ(Run({"--online"}), 0);
+    for (const char* file : {"7/remote.asset", "7/remote.txt", "Previews/7/remote.png"})
+        EXPECT_TRUE(fs::exists(dir / "out" / file)) << file;
+    EXPECT_FALSE(fs::exists(dir / "out" / "7" / "halves.asset"));
+    EXPECT_EQ(Run({"--online", "--only", "7/remote"}), 0);
+    EXPECT_EQ(Run({"--online", "--only", "7/halves"}), 1);
+}
+
 TEST_F(BuildVerb, RefusesBadEntriesAndBadSources) {
     const std::vector<std::string> catalogues = {
         R"(<picture name="../evil" category="7"/>)",
