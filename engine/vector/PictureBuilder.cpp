@@ -14,6 +14,9 @@ namespace {
 
 namespace CL = ClipperLib;
 
+// Vertices closer than this (picture units) are merged before tessellation.
+constexpr double MergeDistance = 2e-5;
+
 // Clipper works in integers: picture units times Scale.
 class Builder {
 public:
@@ -403,9 +406,14 @@ private:
     }
 
     Shape Tessellated(const CL::Paths& paths, const std::string& name) {
+        // Clipper can leave vertices one or two units apart; their triangles are slivers whose
+        // boundary edge is shorter than the number placement's same-point distance (1e-5 picture
+        // units), so its contour walk cannot chain it. Merging them changes no visible pixel.
+        CL::Paths cleaned;
+        CL::CleanPolygons(paths, cleaned, MergeDistance * _scale);
         std::vector<std::vector<DVec2>> contours;
-        contours.reserve(paths.size());
-        for (const auto& p : paths) {
+        contours.reserve(cleaned.size());
+        for (const auto& p : cleaned) {
             std::vector<DVec2> c;
             c.reserve(p.size());
             for (const auto& q : p)

@@ -366,5 +366,26 @@ TEST(SvgImporter, ToleranceFollowsTheCanvasSize) {
     EXPECT_NEAR(Area(small.picture->layers[0].shapes[0]), Pi * 16, 0.05);
 }
 
+TEST(SvgImporter, RegionOutlinesHaveNoEdgesShorterThanTheSamePointDistance) {
+    // Cuts between overlapping regions (and their opening) leave corners a Clipper unit or two
+    // apart; the sliver triangles between them have an outline edge shorter than the number
+    // placement's same-point distance (1e-5), which its contour walk cannot chain.
+    for (const char* name : {"5/star.svg", "5/gem.svg"}) {
+        auto r = ImportSvgFile(Vk::Test::SourcePath(std::string("assets/pictures/") + name));
+        ASSERT_TRUE(r.Ok()) << r.error;
+        int shortEdges = 0;
+        for (int i = 0; i < r.colorableLayers; ++i) {
+            const Shape& s = r.picture->layers.at(static_cast<std::size_t>(i)).shapes.at(0);
+            for (std::size_t t = 0; t + 2 < s.indices.size(); t += 3) {
+                for (int k = 0; k < 3; ++k) {
+                    const Vec2 d = s.vertices[s.indices[t + k]] - s.vertices[s.indices[t + (k + 1) % 3]];
+                    shortEdges += d.x * d.x + d.y * d.y < 1e-10f ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(shortEdges, 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace Engine::Vector
