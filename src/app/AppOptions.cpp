@@ -51,6 +51,7 @@ std::string FlagList() {
            "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
            "  --content-server URL the content server (default: the shipped setting)\n"
+           "  --lang CODE          the texts' language: en, ru, es or pt (default: the system's)\n"
            "  --script FILE        play recorded input (tap, hold, drag, pinch, key, wait, screenshot, "
            "quit)\n"
            "  --safe-area T,B      simulate a cut-out: T pixels at the top and B at the bottom are unsafe\n"
@@ -101,6 +102,9 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty())
                 return fail("--script needs a file name");
+        } else if (a == "--lang") {
+            if (!value(o.language) || o.language.empty() || o.language.size() > 8)
+                return fail("--lang needs a language code, for example ru");
         } else if (a == "--content-server") {
             if (!value(o.contentServer) || o.contentServer.find("://") == std::string::npos)
                 return fail("--content-server needs an address, for example http://127.0.0.1:8000/");

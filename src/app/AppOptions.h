@@ -21,6 +21,7 @@ struct AppOptions {
     float safeAreaTop = 0;
     float safeAreaBottom = 0;
     std::string contentServer;  // the content server's address, e.g. http://127.0.0.1:8000/
+    std::string language;       // the texts' language code (--lang), else the system's
     bool help = false;
 };
 

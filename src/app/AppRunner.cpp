@@ -6,6 +6,8 @@
 #include "engine/core/Core.h"
 #include "engine/render/Display.h"
 #include "engine/render/Readback.h"
+#include "engine/services/Localization.h"
+#include "engine/services/ServicesFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/WidgetGallery.h"
 #include "src/app/AppInput.h"
@@ -22,6 +24,9 @@ int RunApp(const AppOptions& options) {
     if (!options.dataDir.empty())
         DataFolder::Set(options.dataDir);
     Application app;
+    SetServicesFolder(DataFolder::Root());
+    if (!options.language.empty())
+        Localization::Current().SetLanguage(options.language);
     DeviceOptions device;
     device.width = options.width;
     device.height = options.height;

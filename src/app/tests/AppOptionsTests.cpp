@@ -6,9 +6,11 @@ namespace Vellumink::App {
 namespace {
 
 TEST(AppOptions, EveryFlagIsRead) {
-    auto r = ParseFlags({"--headless", "--size", "320x480", "--screenshot", "out.png", "--fixed-dt",
-                         "--data-dir", "/tmp/d", "--scene", "picture", "--picture", "0/1_color", "--script",
-                         "run.txt", "--safe-area", "80,40.5"});
+    auto r =
+        ParseFlags({"--headless", "--size",     "320x480",  "--screenshot",     "out.png",
+                    "--fixed-dt", "--data-dir", "/tmp/d",   "--scene",          "picture",
+                    "--picture",  "0/1_color",  "--script", "run.txt",          "--safe-area",
+                    "80,40.5",    "--lang",     "ru",       "--content-server", "http://127.0.0.1:8000/"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +25,8 @@ TEST(AppOptions, EveryFlagIsRead) {
     EXPECT_TRUE(o.safeArea);
     EXPECT_EQ(o.safeAreaTop, 80);
     EXPECT_EQ(o.safeAreaBottom, 40.5f);
+    EXPECT_EQ(o.language, "ru");
+    EXPECT_EQ(o.contentServer, "http://127.0.0.1:8000/");
 }
 
 TEST(AppOptions, NoFlagsGiveAPhoneSizedWindow) {
@@ -47,21 +51,23 @@ TEST_P(AppOptionsRefused, WithTheReasonAndTheFlagList) {
     EXPECT_NE(r.error.find("--screenshot FILE"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsRefused,
-                         ::testing::Values(Refused{{"--bogus"}, "unknown flag '--bogus'"},
-                                           Refused{{"--size"}, "--size needs WxH"},
-                                           Refused{{"--size", "540"}, "--size needs WxH"},
-                                           Refused{{"--size", "0x10"}, "--size needs WxH"},
-                                           Refused{{"--size", "10x10px"}, "--size needs WxH"},
-                                           Refused{{"--screenshot"}, "--screenshot needs"},
-                                           Refused{{"--picture", "1_color"}, "--picture needs ID/NAME"},
-                                           Refused{{"--picture", "../etc/passwd"}, "--picture needs ID/NAME"},
-                                           Refused{{"--picture", "0/a/b"}, "--picture needs ID/NAME"},
-                                           Refused{{"--picture", "0/.."}, "--picture needs ID/NAME"},
-                                           Refused{{"--script"}, "--script needs a file name"},
-                                           Refused{{"--safe-area", "80"}, "--safe-area needs T,B"},
-                                           Refused{{"--safe-area", "-1,0"}, "--safe-area needs T,B"},
-                                           Refused{{"--safe-area", "1,2,3"}, "--safe-area needs T,B"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppOptionsRefused,
+    ::testing::Values(Refused{{"--bogus"}, "unknown flag '--bogus'"}, Refused{{"--size"}, "--size needs WxH"},
+                      Refused{{"--size", "540"}, "--size needs WxH"},
+                      Refused{{"--size", "0x10"}, "--size needs WxH"},
+                      Refused{{"--size", "10x10px"}, "--size needs WxH"},
+                      Refused{{"--screenshot"}, "--screenshot needs"},
+                      Refused{{"--picture", "1_color"}, "--picture needs ID/NAME"},
+                      Refused{{"--picture", "../etc/passwd"}, "--picture needs ID/NAME"},
+                      Refused{{"--picture", "0/a/b"}, "--picture needs ID/NAME"},
+                      Refused{{"--picture", "0/.."}, "--picture needs ID/NAME"},
+                      Refused{{"--script"}, "--script needs a file name"},
+                      Refused{{"--safe-area", "80"}, "--safe-area needs T,B"},
+                      Refused{{"--safe-area", "-1,0"}, "--safe-area needs T,B"},
+                      Refused{{"--safe-area", "1,2,3"}, "--safe-area needs T,B"},
+                      Refused{{"--lang"}, "--lang needs a language code"},
+                      Refused{{"--content-server", "127.0.0.1"}, "--content-server needs"}));
 
 }  // namespace
 }  // namespace Vellumink::App
