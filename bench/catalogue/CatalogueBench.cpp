@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "struct/Categories.h"
+#include "src/struct/Categories.h"
 
 namespace {
 

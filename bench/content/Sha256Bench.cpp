@@ -7,7 +7,8 @@
 
 static void BM_Sha256(benchmark::State& state) {
     std::string data(static_cast<std::size_t>(state.range(0)), 'x');
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Sha256::HexOf(data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Sha256::HexOf(data));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Sha256)->Arg(64 * 1024)->Arg(4 * 1024 * 1024);

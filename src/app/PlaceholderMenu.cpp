@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "common/ResolutionDetection.h"
-#include "configs/GameConfig.h"
-#include "core/GameManager.h"
 #include "engine/render/Screen.h"
 #include "src/app/ShellArt.h"
 #include "src/app/ShellUi.h"
-#include "struct/GameSessionData.h"
-#include "utils/CommonUtils.h"
-#include "utils/DeviceUtils.h"
+#include "src/common/ResolutionDetection.h"
+#include "src/configs/GameConfig.h"
+#include "src/core/GameManager.h"
+#include "src/struct/GameSessionData.h"
+#include "src/utils/CommonUtils.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::App {
 

@@ -1,12 +1,12 @@
 #include "src/app/ShellRuntime.h"
 
-#include "core/ContentServerConfig.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Application.h"
 #include "engine/net/Net.h"
 #include "engine/render/Screen.h"
 #include "src/app/ShellScenes.h"
-#include "utils/DeviceUtils.h"
+#include "src/core/ContentServerConfig.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::App {
 

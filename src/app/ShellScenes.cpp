@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "common/CommonUiManager.h"
-#include "common/DeviceCanvasScaler.h"
-#include "common/NativeBackController.h"
-#include "common/ResolutionDetection.h"
-#include "common/SafeAreaDetection.h"
-#include "common/SimpleNotchMover.h"
-#include "core/GameManager.h"
 #include "engine/tween/Tween.h"
-#include "remote/ContentCatalogUpdater.h"
-#include "remote/SimpleDownloader.h"
 #include "src/app/PlaceholderMenu.h"
 #include "src/app/ShellArt.h"
 #include "src/app/ShellUi.h"
+#include "src/common/CommonUiManager.h"
+#include "src/common/DeviceCanvasScaler.h"
+#include "src/common/NativeBackController.h"
+#include "src/common/ResolutionDetection.h"
+#include "src/common/SafeAreaDetection.h"
+#include "src/common/SimpleNotchMover.h"
+#include "src/core/GameManager.h"
+#include "src/remote/ContentCatalogUpdater.h"
+#include "src/remote/SimpleDownloader.h"
 
 namespace Vellumink::App {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/ContentServerConfig.h"
 #include "engine/core/World.h"
+#include "src/core/ContentServerConfig.h"
 
 namespace Vellumink::App {
 

@@ -1,4 +1,4 @@
-#include "common/CameraToggle.h"
+#include "src/common/CameraToggle.h"
 
 namespace Vellumink::Common {
 

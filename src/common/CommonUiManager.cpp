@@ -1,8 +1,8 @@
-#include "common/CommonUiManager.h"
+#include "src/common/CommonUiManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "utils/CommonUtils.h"
+#include "src/utils/CommonUtils.h"
 
 namespace Vellumink::Common {
 

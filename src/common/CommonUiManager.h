@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "common/SceneTransitionManager.h"
-#include "common/ShellSeams.h"
-#include "common/SplashScreenManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "src/common/SceneTransitionManager.h"
+#include "src/common/ShellSeams.h"
+#include "src/common/SplashScreenManager.h"
 
 namespace Vellumink::Common {
 

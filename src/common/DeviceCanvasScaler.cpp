@@ -1,9 +1,9 @@
-#include "common/DeviceCanvasScaler.h"
+#include "src/common/DeviceCanvasScaler.h"
 
-#include "common/ResolutionDetection.h"
-#include "configs/GameConfig.h"
 #include "engine/ui/Canvas.h"
-#include "utils/DeviceUtils.h"
+#include "src/common/ResolutionDetection.h"
+#include "src/configs/GameConfig.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::Common {
 

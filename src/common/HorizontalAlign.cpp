@@ -1,4 +1,4 @@
-#include "common/HorizontalAlign.h"
+#include "src/common/HorizontalAlign.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Layout.h"

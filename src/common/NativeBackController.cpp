@@ -1,12 +1,12 @@
-#include "common/NativeBackController.h"
+#include "src/common/NativeBackController.h"
 
-#include "common/ShellSeams.h"
-#include "configs/GameConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "utils/CommonUtils.h"
+#include "src/common/ShellSeams.h"
+#include "src/configs/GameConfig.h"
+#include "src/utils/CommonUtils.h"
 
 namespace Vellumink::Common {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "configs/ConfigAssets.h"
 #include "engine/core/Component.h"
+#include "src/configs/ConfigAssets.h"
 
 namespace Vellumink::Common {
 

@@ -1,8 +1,8 @@
-#include "common/ResolutionDetection.h"
+#include "src/common/ResolutionDetection.h"
 
-#include "configs/GameConfig.h"
 #include "engine/render/Screen.h"
-#include "utils/DeviceUtils.h"
+#include "src/configs/GameConfig.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::Common {
 

@@ -1,4 +1,4 @@
-#include "common/SafeAreaDetection.h"
+#include "src/common/SafeAreaDetection.h"
 
 #include <cmath>
 

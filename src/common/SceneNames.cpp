@@ -1,4 +1,4 @@
-#include "common/SceneNames.h"
+#include "src/common/SceneNames.h"
 
 #include "engine/core/World.h"
 

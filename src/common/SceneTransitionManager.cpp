@@ -1,12 +1,12 @@
-#include "common/SceneTransitionManager.h"
+#include "src/common/SceneTransitionManager.h"
 
 #include <memory>
 
-#include "common/SceneNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "src/common/SceneNames.h"
 
 namespace Vellumink::Common {
 

@@ -1,4 +1,4 @@
-#include "common/ShellSeams.h"
+#include "src/common/ShellSeams.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Controls.h"

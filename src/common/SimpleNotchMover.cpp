@@ -1,9 +1,9 @@
-#include "common/SimpleNotchMover.h"
+#include "src/common/SimpleNotchMover.h"
 
-#include "common/ResolutionDetection.h"
-#include "common/SafeAreaDetection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/common/ResolutionDetection.h"
+#include "src/common/SafeAreaDetection.h"
 
 namespace Vellumink::Common {
 

@@ -1,11 +1,11 @@
-#include "common/SplashScreenManager.h"
+#include "src/common/SplashScreenManager.h"
 
-#include "common/SceneNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "struct/GameSessionData.h"
+#include "src/common/SceneNames.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Common {
 

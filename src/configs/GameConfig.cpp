@@ -1,14 +1,14 @@
-#include "configs/GameConfig.h"
+#include "src/configs/GameConfig.h"
 
 #include <charconv>
 
-#include "configs/AppInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "struct/CommonStrings.h"
-#include "utils/DeviceUtils.h"
+#include "src/configs/AppInfo.h"
+#include "src/struct/CommonStrings.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::Configs {
 

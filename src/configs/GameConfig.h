@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "configs/ConfigAssets.h"
 #include "engine/core/Event.h"
-#include "utils/DateTime.h"
+#include "src/configs/ConfigAssets.h"
+#include "src/utils/DateTime.h"
 
 namespace Vellumink::Configs {
 

@@ -1,4 +1,4 @@
-#include "core/AnalyticsManager.h"
+#include "src/core/AnalyticsManager.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "core/CatalogueFiles.h"
+#include "src/core/CatalogueFiles.h"
 
 #include "engine/core/Paths.h"
 #include "engine/storage/DataFolder.h"

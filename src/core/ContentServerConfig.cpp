@@ -1,9 +1,9 @@
-#include "core/ContentServerConfig.h"
+#include "src/core/ContentServerConfig.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
-#include "remote/RemoteUtils.h"
+#include "src/remote/RemoteUtils.h"
 
 namespace Vellumink::Core {
 

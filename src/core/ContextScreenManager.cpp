@@ -1,7 +1,7 @@
-#include "core/ContextScreenManager.h"
+#include "src/core/ContextScreenManager.h"
 
-#include "configs/GameConfig.h"
 #include "engine/core/Log.h"
+#include "src/configs/GameConfig.h"
 
 namespace Vellumink::Core {
 

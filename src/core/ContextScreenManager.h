@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "core/AnalyticsManager.h"
-#include "core/ServiceSeams.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "src/core/AnalyticsManager.h"
+#include "src/core/ServiceSeams.h"
 
 namespace Vellumink::Core {
 

@@ -1,14 +1,14 @@
-#include "core/GameManager.h"
+#include "src/core/GameManager.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "core/CatalogueFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
-#include "struct/CatalogueDocuments.h"
-#include "struct/GameSessionData.h"
+#include "src/core/CatalogueFiles.h"
+#include "src/struct/CatalogueDocuments.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Core {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "common/HorizontalAlign.h"
-#include "core/GameManagerWithData.h"
 #include "engine/core/Event.h"
-#include "remote/RemoteDataUpdater.h"
-#include "remote/SimpleInternetChecker.h"
-#include "remote/XmlLoader.h"
-#include "struct/Categories.h"
+#include "src/common/HorizontalAlign.h"
+#include "src/core/GameManagerWithData.h"
+#include "src/remote/RemoteDataUpdater.h"
+#include "src/remote/SimpleInternetChecker.h"
+#include "src/remote/XmlLoader.h"
+#include "src/struct/Categories.h"
 
 namespace Vellumink::Core {
 

@@ -1,9 +1,9 @@
-#include "core/GameManagerCore.h"
+#include "src/core/GameManagerCore.h"
 
-#include "core/AppSettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/Preferences.h"
-#include "struct/CommonStrings.h"
+#include "src/core/AppSettings.h"
+#include "src/struct/CommonStrings.h"
 
 namespace Vellumink::Core {
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "common/CommonUiManager.h"
-#include "configs/GameConfig.h"
-#include "core/AnalyticsManager.h"
-#include "core/ContextScreenManager.h"
-#include "core/ServiceSeams.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "src/common/CommonUiManager.h"
+#include "src/configs/GameConfig.h"
+#include "src/core/AnalyticsManager.h"
+#include "src/core/ContextScreenManager.h"
+#include "src/core/ServiceSeams.h"
 
 namespace Vellumink::Core {
 

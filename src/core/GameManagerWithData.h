@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManagerCore.h"
-#include "struct/SavedData.h"
+#include "src/core/GameManagerCore.h"
+#include "src/struct/SavedData.h"
 
 namespace Vellumink::Core {
 

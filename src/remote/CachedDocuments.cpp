@@ -1,4 +1,4 @@
-#include "remote/CachedDocuments.h"
+#include "src/remote/CachedDocuments.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/storage/Result.h"
-#include "struct/CatalogueDocuments.h"
+#include "src/struct/CatalogueDocuments.h"
 
 namespace Vellumink::Remote {
 

@@ -1,9 +1,9 @@
-#include "remote/ContentCatalogUpdater.h"
+#include "src/remote/ContentCatalogUpdater.h"
 
-#include "configs/GameConfig.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
-#include "struct/GameSessionData.h"
+#include "src/configs/GameConfig.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Remote {
 

@@ -1,4 +1,4 @@
-#include "remote/ContentStoreUtils.h"
+#include "src/remote/ContentStoreUtils.h"
 
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
-#include "remote/Pathes.h"
+#include "src/remote/Pathes.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "struct/GameSessionData.h"
-#include "utils/SafeName.h"
+#include "src/struct/GameSessionData.h"
+#include "src/utils/SafeName.h"
 
 namespace Vellumink::Remote {
 

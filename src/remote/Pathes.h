@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "struct/SavedData.h"
+#include "src/struct/SavedData.h"
 
 namespace Vellumink::Remote {
 

@@ -1,8 +1,8 @@
-#include "remote/PromoLoader.h"
+#include "src/remote/PromoLoader.h"
 
-#include "configs/GameConfig.h"
 #include "engine/core/Log.h"
-#include "remote/RemoteUtils.h"
+#include "src/configs/GameConfig.h"
+#include "src/remote/RemoteUtils.h"
 
 namespace Vellumink::Remote {
 

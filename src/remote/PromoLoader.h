@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Texture2D.h"
-#include "remote/PromoStruct.h"
+#include "src/remote/PromoStruct.h"
 
 namespace Vellumink::Remote {
 

@@ -1,11 +1,11 @@
-#include "remote/RemoteDataUpdater.h"
+#include "src/remote/RemoteDataUpdater.h"
 
-#include "configs/GameConfig.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-#include "remote/Pathes.h"
-#include "struct/GameSessionData.h"
+#include "src/configs/GameConfig.h"
+#include "src/remote/Pathes.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Remote {
 

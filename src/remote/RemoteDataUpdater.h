@@ -15,9 +15,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "remote/ContentCatalogUpdater.h"
-#include "remote/SimpleDownloader.h"
-#include "struct/Categories.h"
+#include "src/remote/ContentCatalogUpdater.h"
+#include "src/remote/SimpleDownloader.h"
+#include "src/struct/Categories.h"
 
 namespace Vellumink::Remote {
 

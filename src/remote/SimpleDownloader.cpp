@@ -1,8 +1,8 @@
-#include "remote/SimpleDownloader.h"
+#include "src/remote/SimpleDownloader.h"
 
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
-#include "remote/Pathes.h"
+#include "src/remote/Pathes.h"
 
 namespace Vellumink::Remote {
 

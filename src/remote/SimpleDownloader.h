@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "struct/Item.h"
+#include "src/struct/Item.h"
 
 namespace Vellumink::Remote {
 

@@ -1,9 +1,9 @@
-#include "remote/SimpleInternetChecker.h"
+#include "src/remote/SimpleInternetChecker.h"
 
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
-#include "remote/RemoteUtils.h"
-#include "struct/GameSessionData.h"
+#include "src/remote/RemoteUtils.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Remote {
 

@@ -1,14 +1,14 @@
-#include "remote/XmlLoader.h"
+#include "src/remote/XmlLoader.h"
 
 #include <nlohmann/json.hpp>
 
-#include "configs/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "remote/RemoteUtils.h"
-#include "struct/CatalogueDocuments.h"
-#include "struct/GameSessionData.h"
+#include "src/configs/GameConfig.h"
+#include "src/remote/RemoteUtils.h"
+#include "src/struct/CatalogueDocuments.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Remote {
 

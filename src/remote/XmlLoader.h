@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "remote/SimpleInternetChecker.h"
+#include "src/remote/SimpleInternetChecker.h"
 
 namespace Vellumink::Remote {
 

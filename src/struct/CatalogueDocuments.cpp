@@ -1,10 +1,10 @@
-#include "struct/CatalogueDocuments.h"
+#include "src/struct/CatalogueDocuments.h"
 
 #include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Xml.h"
-#include "utils/SafeName.h"
+#include "src/utils/SafeName.h"
 
 namespace Vellumink::Struct {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/storage/Result.h"
-#include "struct/Item.h"
+#include "src/struct/Item.h"
 
 namespace Vellumink::Struct {
 

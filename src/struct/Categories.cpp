@@ -1,4 +1,4 @@
-#include "struct/Categories.h"
+#include "src/struct/Categories.h"
 
 #include <algorithm>
 

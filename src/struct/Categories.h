@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "struct/CatalogueDocuments.h"
-#include "struct/Items.h"
-#include "utils/DateTime.h"
+#include "src/struct/CatalogueDocuments.h"
+#include "src/struct/Items.h"
+#include "src/utils/DateTime.h"
 
 namespace Vellumink::Struct {
 

@@ -1,9 +1,9 @@
-#include "struct/Collections.h"
+#include "src/struct/Collections.h"
 
 #include <algorithm>
 
 #include "engine/storage/JsonRecord.h"
-#include "utils/HtmlColor.h"
+#include "src/utils/HtmlColor.h"
 
 namespace Vellumink::Struct {
 

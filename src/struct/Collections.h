@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/storage/Result.h"
-#include "struct/Items.h"
+#include "src/struct/Items.h"
 
 namespace Vellumink::Struct {
 

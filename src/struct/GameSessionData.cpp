@@ -1,4 +1,4 @@
-#include "struct/GameSessionData.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Struct {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "struct/Item.h"
-#include "struct/ItemType.h"
-#include "struct/ItemsCounter.h"
+#include "src/struct/Item.h"
+#include "src/struct/ItemType.h"
+#include "src/struct/ItemsCounter.h"
 
 namespace Vellumink::Struct {
 

@@ -1,6 +1,6 @@
-#include "struct/Item.h"
+#include "src/struct/Item.h"
 
-#include "utils/HtmlColor.h"
+#include "src/utils/HtmlColor.h"
 
 namespace Vellumink::Struct {
 

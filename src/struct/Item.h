@@ -12,7 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/storage/JsonRecord.h"
-#include "struct/ItemType.h"
+#include "src/struct/ItemType.h"
 
 namespace Vellumink::Struct {
 

@@ -1,4 +1,4 @@
-#include "struct/ItemType.h"
+#include "src/struct/ItemType.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
-#include "struct/Items.h"
+#include "src/struct/Items.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "struct/GameSessionData.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Struct {
 

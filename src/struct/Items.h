@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "struct/Item.h"
-#include "struct/SavedData.h"
+#include "src/struct/Item.h"
+#include "src/struct/SavedData.h"
 
 namespace Vellumink::Struct {
 

@@ -1,6 +1,6 @@
-#include "struct/ItemsCounter.h"
+#include "src/struct/ItemsCounter.h"
 
-#include "struct/Categories.h"
+#include "src/struct/Categories.h"
 
 namespace Vellumink::Struct {
 

@@ -1,4 +1,4 @@
-#include "struct/SavedData.h"
+#include "src/struct/SavedData.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
-#include "struct/ItemType.h"
+#include "src/struct/ItemType.h"
 
 namespace Vellumink::Struct {
 

@@ -1,15 +1,15 @@
-#include "utils/CommonUtils.h"
+#include "src/utils/CommonUtils.h"
 
 #include <cmath>
 
-#include "configs/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
-#include "struct/CommonStrings.h"
-#include "struct/GameSessionData.h"
-#include "struct/Items.h"
-#include "utils/HtmlColor.h"
+#include "src/configs/GameConfig.h"
+#include "src/struct/CommonStrings.h"
+#include "src/struct/GameSessionData.h"
+#include "src/struct/Items.h"
+#include "src/utils/HtmlColor.h"
 
 namespace Vellumink::Utils {
 

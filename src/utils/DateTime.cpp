@@ -1,4 +1,4 @@
-#include "utils/DateTime.h"
+#include "src/utils/DateTime.h"
 
 #include <cctype>
 #include <ctime>

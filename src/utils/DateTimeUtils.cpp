@@ -1,4 +1,4 @@
-#include "utils/DateTimeUtils.h"
+#include "src/utils/DateTimeUtils.h"
 
 namespace Vellumink::Utils {
 

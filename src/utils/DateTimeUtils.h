@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "utils/DateTime.h"
+#include "src/utils/DateTime.h"
 
 namespace Vellumink::Utils {
 

@@ -1,4 +1,4 @@
-#include "utils/DeviceUtils.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::Utils {
 

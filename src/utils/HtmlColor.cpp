@@ -1,4 +1,4 @@
-#include "utils/HtmlColor.h"
+#include "src/utils/HtmlColor.h"
 
 #include <cmath>
 

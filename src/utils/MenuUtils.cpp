@@ -1,8 +1,8 @@
-#include "utils/MenuUtils.h"
+#include "src/utils/MenuUtils.h"
 
-#include "configs/GameConfig.h"
 #include "engine/storage/Preferences.h"
-#include "utils/DateTime.h"
+#include "src/configs/GameConfig.h"
+#include "src/utils/DateTime.h"
 
 namespace Vellumink::Utils {
 

@@ -1,4 +1,4 @@
-#include "utils/SafeName.h"
+#include "src/utils/SafeName.h"
 
 namespace Vellumink::Utils {
 

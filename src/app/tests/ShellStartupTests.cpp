@@ -2,11 +2,11 @@
 // second launch; the round trip to a picture and back behind the cover.
 #include <gtest/gtest.h>
 
-#include "common/SceneTransitionManager.h"
-#include "common/SplashScreenManager.h"
 #include "engine/ui/Ui.h"
 #include "src/app/tests/ShellTestFixture.h"
-#include "struct/CommonStrings.h"
+#include "src/common/SceneTransitionManager.h"
+#include "src/common/SplashScreenManager.h"
+#include "src/struct/CommonStrings.h"
 #include "tests/support/TestSupport.h"
 
 namespace Vellumink::App::Test {

@@ -5,10 +5,6 @@
 
 #include <string>
 
-#include "common/SafeAreaDetection.h"
-#include "configs/GameConfig.h"
-#include "core/ContentServerConfig.h"
-#include "core/GameManager.h"
 #include "engine/content/ContentStore.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
@@ -16,13 +12,17 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "remote/RemoteDataUpdater.h"
 #include "src/app/PlaceholderMenu.h"
 #include "src/app/ShellScenes.h"
-#include "struct/GameSessionData.h"
-#include "struct/Items.h"
+#include "src/common/SafeAreaDetection.h"
+#include "src/configs/GameConfig.h"
+#include "src/core/ContentServerConfig.h"
+#include "src/core/GameManager.h"
+#include "src/remote/RemoteDataUpdater.h"
+#include "src/struct/GameSessionData.h"
+#include "src/struct/Items.h"
+#include "src/utils/CommonUtils.h"
 #include "tests/server/Pump.h"
-#include "utils/CommonUtils.h"
 
 namespace Vellumink::App::Test {
 

@@ -1,8 +1,8 @@
 // The back key's rules per scene: what closes, what is pressed, when the app quits.
 #include <gtest/gtest.h>
 
-#include "common/NativeBackController.h"
-#include "common/ShellSeams.h"
+#include "src/common/NativeBackController.h"
+#include "src/common/ShellSeams.h"
 #include "src/common/tests/CommonTestSupport.h"
 
 namespace Vellumink::Common::Test {

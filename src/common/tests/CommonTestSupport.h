@@ -1,15 +1,15 @@
 #pragma once
 // A headless UI scene on the virtual clock with the shell's process-wide records reset.
 
-#include "common/ResolutionDetection.h"
-#include "common/SafeAreaDetection.h"
-#include "configs/GameConfig.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
-#include "struct/GameSessionData.h"
-#include "utils/CommonUtils.h"
+#include "src/common/ResolutionDetection.h"
+#include "src/common/SafeAreaDetection.h"
+#include "src/configs/GameConfig.h"
+#include "src/struct/GameSessionData.h"
+#include "src/utils/CommonUtils.h"
 
 namespace Vellumink::Common::Test {
 

@@ -2,9 +2,9 @@
 // phone and tablet forms, and the horizontal alignment hand-over.
 #include <gtest/gtest.h>
 
-#include "common/DeviceCanvasScaler.h"
-#include "common/HorizontalAlign.h"
-#include "common/SimpleNotchMover.h"
+#include "src/common/DeviceCanvasScaler.h"
+#include "src/common/HorizontalAlign.h"
+#include "src/common/SimpleNotchMover.h"
 #include "src/common/tests/CommonTestSupport.h"
 
 namespace Vellumink::Common::Test {

@@ -1,7 +1,7 @@
 // The transition cover's states and the splash's hiding sequence, on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "common/CommonUiManager.h"
+#include "src/common/CommonUiManager.h"
 #include "src/common/tests/CommonTestSupport.h"
 
 namespace Vellumink::Common::Test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "configs/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "src/configs/GameConfig.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink::Configs;

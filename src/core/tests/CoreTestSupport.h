@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "common/SafeAreaDetection.h"
-#include "configs/GameConfig.h"
-#include "core/GameManager.h"
 #include "engine/core/Core.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "struct/CatalogueDocuments.h"
-#include "struct/GameSessionData.h"
-#include "struct/Items.h"
+#include "src/common/SafeAreaDetection.h"
+#include "src/configs/GameConfig.h"
+#include "src/core/GameManager.h"
+#include "src/struct/CatalogueDocuments.h"
+#include "src/struct/GameSessionData.h"
+#include "src/struct/Items.h"
+#include "src/utils/CommonUtils.h"
 #include "tests/support/TestSupport.h"
-#include "utils/CommonUtils.h"
 
 namespace Vellumink::Core::Test {
 

@@ -2,9 +2,9 @@
 // count, the managers it makes, and the consent request's timing.
 #include <gtest/gtest.h>
 
-#include "core/ContentServerConfig.h"
+#include "src/core/ContentServerConfig.h"
 #include "src/core/tests/CoreTestSupport.h"
-#include "struct/CommonStrings.h"
+#include "src/struct/CommonStrings.h"
 
 namespace Vellumink::Core::Test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "remote/CachedDocuments.h"
+#include "src/remote/CachedDocuments.h"
 #include "src/remote/tests/RemoteTestScene.h"
 
 using namespace Vellumink::Remote;

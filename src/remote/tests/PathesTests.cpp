@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "remote/Pathes.h"
-#include "struct/GameSessionData.h"
+#include "src/remote/Pathes.h"
+#include "src/struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "remote/PromoLoader.h"
+#include "src/remote/PromoLoader.h"
 #include "src/remote/tests/RemoteTestScene.h"
 
 using namespace Vellumink;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Content.h"
-#include "remote/ContentStoreUtils.h"
-#include "remote/Pathes.h"
-#include "remote/RemoteDataUpdater.h"
+#include "src/remote/ContentStoreUtils.h"
+#include "src/remote/Pathes.h"
+#include "src/remote/RemoteDataUpdater.h"
 #include "src/remote/tests/RemoteTestScene.h"
-#include "struct/CatalogueDocuments.h"
+#include "src/struct/CatalogueDocuments.h"
 
 using namespace Vellumink;
 using namespace Vellumink::Remote;

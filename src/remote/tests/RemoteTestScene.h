@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "configs/GameConfig.h"
 #include "engine/core/Core.h"
 #include "engine/net/Net.h"
 #include "engine/storage/DataFolder.h"
-#include "struct/GameSessionData.h"
+#include "src/configs/GameConfig.h"
+#include "src/struct/GameSessionData.h"
 #include "tests/server/Pump.h"
 #include "tests/server/TestServer.h"
 #include "tests/support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "remote/XmlLoader.h"
+#include "src/remote/XmlLoader.h"
 #include "src/remote/tests/RemoteTestScene.h"
 
 using namespace Vellumink;

@@ -1,8 +1,8 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/core/Log.h"
-#include "struct/CatalogueDocuments.h"
+#include "src/struct/CatalogueDocuments.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink::Struct;

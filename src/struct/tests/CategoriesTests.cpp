@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "struct/Categories.h"
-#include "struct/GameSessionData.h"
+#include "src/struct/Categories.h"
+#include "src/struct/GameSessionData.h"
 
 using namespace Vellumink::Struct;
 using Engine::LogCapture;

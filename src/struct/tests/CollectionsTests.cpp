@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "struct/Collections.h"
+#include "src/struct/Collections.h"
 
 using namespace Vellumink::Struct;
 

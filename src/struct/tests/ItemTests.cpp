@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "struct/GameSessionData.h"
-#include "struct/Item.h"
-#include "utils/HtmlColor.h"
+#include "src/struct/GameSessionData.h"
+#include "src/struct/Item.h"
+#include "src/utils/HtmlColor.h"
 
 using namespace Vellumink::Struct;
 using Engine::Color32;

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "struct/Categories.h"
-#include "struct/GameSessionData.h"
+#include "src/struct/Categories.h"
+#include "src/struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink::Struct;

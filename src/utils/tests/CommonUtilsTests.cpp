@@ -2,11 +2,11 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "struct/Categories.h"
-#include "struct/GameSessionData.h"
+#include "src/struct/Categories.h"
+#include "src/struct/GameSessionData.h"
+#include "src/utils/CommonUtils.h"
+#include "src/utils/GeoData.h"
 #include "tests/support/TestSupport.h"
-#include "utils/CommonUtils.h"
-#include "utils/GeoData.h"
 
 using namespace Vellumink;
 using Engine::Color32;

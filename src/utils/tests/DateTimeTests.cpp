@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "utils/DateTime.h"
-#include "utils/DateTimeUtils.h"
+#include "src/utils/DateTime.h"
+#include "src/utils/DateTimeUtils.h"
 
 using Vellumink::Utils::DateTime;
 using Vellumink::Utils::DateTimeUtils;

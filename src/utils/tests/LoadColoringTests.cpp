@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "configs/GameConfig.h"
 #include "engine/core/Core.h"
-#include "struct/Categories.h"
-#include "struct/GameSessionData.h"
-#include "utils/CommonUtils.h"
+#include "src/configs/GameConfig.h"
+#include "src/struct/Categories.h"
+#include "src/struct/GameSessionData.h"
+#include "src/utils/CommonUtils.h"
 
 using namespace Vellumink;
 using Struct::GameSessionData;

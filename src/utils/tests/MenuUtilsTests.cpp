@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "configs/GameConfig.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "src/configs/GameConfig.h"
+#include "src/utils/MenuUtils.h"
 #include "tests/support/TestSupport.h"
-#include "utils/MenuUtils.h"
 
 using namespace Vellumink;
 using Utils::DateTime;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "utils/SafeName.h"
+#include "src/utils/SafeName.h"
 
 using Vellumink::Utils::IsSafePathName;
 
