@@ -19,6 +19,8 @@
 //   ListView            virtualised list of variable-size items with recycled holders
 //   DrawList2DPainter   the painter over engine/render's draw list; InstallUiDrawing draws
 //                       every canvas into the main list each frame and measures with the font
+//   UiBuilder           the one way to build UI in code: Node, Stretch, Place, Rect,
+//                       AddImage, AddText, Label, PreferredSize, AddButton, IconButton, Stack
 //   UiSkin, SkinPixels  the default look drawn by code (rounded, outline, pill, circle, ring,
 //                       shadow), sprites from PNG files with a visible placeholder
 //   WidgetGallery       the "widgets" development scene
@@ -37,6 +39,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSkin.h"
 #include "engine/ui/WidgetGallery.h"

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSkin.h"
 
 namespace Engine {
@@ -18,31 +19,17 @@ struct Builder {
     Scene& scene;
     UiSkin& skin = UiSkin::Default();
 
-    RectTransform& Node(SceneObject& parent, const std::string& name) {
-        return parent.CreateChild(name).AddComponent<RectTransform>();
+    static RectTransform& Node(SceneObject& parent, const std::string& name) {
+        return Ui::Node(parent, name);
     }
-    static LayoutElement& Size(RectTransform& rt, float w, float h) {
-        auto& e = rt.GetSceneObject().AddComponent<LayoutElement>();
-        e.preferredWidth = w;
-        e.preferredHeight = h;
-        return e;
+    static LayoutElement& Size(RectTransform& rt, float w, float h) { return Ui::PreferredSize(rt, w, h); }
+    static Image& Fill(RectTransform& rt, const std::shared_ptr<Sprite>& sprite, Color c,
+                       float ppuMultiplier = 1) {
+        return Ui::AddImage(rt, c, sprite, ppuMultiplier);
     }
-    Image& Fill(RectTransform& rt, const std::shared_ptr<Sprite>& sprite, Color c, float ppuMultiplier = 1) {
-        auto& img = rt.GetSceneObject().AddComponent<Image>();
-        img.sprite = sprite;
-        img.type = sprite && sprite->HasBorder() ? Image::Type::Sliced : Image::Type::Simple;
-        img.color = c;
-        img.pixelsPerUnitMultiplier = ppuMultiplier;
-        return img;
-    }
-    Text& Label(RectTransform& rt, const std::string& s, float size, Color c,
-                TextAlign align = TextAlign::MiddleLeft) {
-        auto& t = rt.GetSceneObject().AddComponent<Text>();
-        t.text = s;
-        t.fontSize = size;
-        t.color = c;
-        t.alignment = align;
-        return t;
+    static Text& Label(RectTransform& rt, const std::string& s, float size, Color c,
+                       TextAlign align = TextAlign::MiddleLeft) {
+        return Ui::AddText(rt, s, size, c, align, TextWrap::Words);
     }
     Text& Caption(SceneObject& parent, const std::string& s, float size, Color c, float height) {
         auto& rt = Node(parent, "Caption");

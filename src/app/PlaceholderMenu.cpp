@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Ui.h"
 #include "src/app/ShellArt.h"
-#include "src/app/ShellUi.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/GameManager.h"
@@ -104,40 +104,40 @@ void PlaceholderMenu::BuildCards() {
     for (const auto& category : gm->itemsData->categories) {
         Color swatch = ShellArt::Swatches[index % ShellArt::SwatchCount];
         ++index;
-        auto& card = ShellUi::Rect(content, fmt::format("Category_{}", category->categoryId), {0, 1}, {0, 1},
-                                   {0.5f, 0.5f}, {0, 0}, {100, CardHeight});
+        auto& card = Ui::Rect(content, fmt::format("Category_{}", category->categoryId), {0, 1}, {0, 1},
+                              {0.5f, 0.5f}, {0, 0}, {100, CardHeight});
         card.GetSceneObject().AddComponent<LayoutElement>().preferredHeight = CardHeight;
-        auto& shadow = ShellUi::Fill(card.GetSceneObject(), "Shadow");
+        auto& shadow = Ui::Stretch(card.GetSceneObject(), "Shadow");
         shadow.anchoredPosition = {0, -8};
         shadow.sizeDelta = {4, 4};
-        ShellUi::AddImage(shadow, ShellArt::Shadow, ShellArt::RoundedRect(30), true).raycastTarget = false;
-        auto& face = ShellUi::Fill(card.GetSceneObject(), "Face");
-        ShellUi::AddImage(face, ShellArt::Card, ShellArt::RoundedRect(30), true);
+        Ui::AddImage(shadow, ShellArt::Shadow, ShellArt::RoundedRect(30)).raycastTarget = false;
+        auto& face = Ui::Stretch(card.GetSceneObject(), "Face");
+        Ui::AddImage(face, ShellArt::Card, ShellArt::RoundedRect(30));
 
-        auto& badge = ShellUi::Rect(card.GetSceneObject(), "Badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0},
-                                    {112, 112});
-        ShellUi::AddImage(badge, swatch, ShellArt::Disc()).raycastTarget = false;
+        auto& badge =
+            Ui::Rect(card.GetSceneObject(), "Badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {112, 112});
+        Ui::AddImage(badge, swatch, ShellArt::Disc()).raycastTarget = false;
         std::string initial = category->categoryTitle.empty() ? "?" : category->categoryTitle.substr(0, 1);
         std::transform(initial.begin(), initial.end(), initial.begin(), ::toupper);
-        auto& letter = ShellUi::Fill(badge.GetSceneObject(), "Letter");
-        ShellUi::AddText(letter, initial, 56, Color::White(), TextAlign::MiddleCenter);
+        auto& letter = Ui::Stretch(badge.GetSceneObject(), "Letter");
+        Ui::AddText(letter, initial, 56, Color::White(), TextAlign::MiddleCenter);
 
         std::string title = category->categoryTitle;
         if (!title.empty())
             title[0] = static_cast<char>(::toupper(static_cast<unsigned char>(title[0])));
         auto& titleRect =
-            ShellUi::Rect(card.GetSceneObject(), "Title", {0, 0.5f}, {1, 0.5f}, {0, 0}, {184, 4}, {-300, 64});
-        ShellUi::AddText(titleRect, title, 50, ShellArt::Ink, TextAlign::LowerLeft);
+            Ui::Rect(card.GetSceneObject(), "Title", {0, 0.5f}, {1, 0.5f}, {0, 0}, {184, 4}, {-300, 64});
+        Ui::AddText(titleRect, title, 50, ShellArt::Ink, TextAlign::LowerLeft);
 
         int count = EnabledCount(*category);
-        auto& countRect = ShellUi::Rect(card.GetSceneObject(), "Count", {0, 0.5f}, {1, 0.5f}, {0, 1},
-                                        {184, -8}, {-300, 48});
+        auto& countRect =
+            Ui::Rect(card.GetSceneObject(), "Count", {0, 0.5f}, {1, 0.5f}, {0, 1}, {184, -8}, {-300, 48});
         auto& countText =
-            ShellUi::AddText(countRect, CountCaption(count), 36, ShellArt::InkSoft, TextAlign::UpperLeft);
+            Ui::AddText(countRect, CountCaption(count), 36, ShellArt::InkSoft, TextAlign::UpperLeft);
 
-        auto& chevron = ShellUi::Rect(card.GetSceneObject(), "Chevron", {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
-                                      {-40, 0}, {56, 56});
-        ShellUi::AddImage(chevron, Color::Lerp(ShellArt::InkSoft, ShellArt::Card, 0.35f), ShellArt::Chevron())
+        auto& chevron =
+            Ui::Rect(card.GetSceneObject(), "Chevron", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {56, 56});
+        Ui::AddImage(chevron, Color::Lerp(ShellArt::InkSoft, ShellArt::Card, 0.35f), ShellArt::Chevron())
             .raycastTarget = false;
 
         auto& button = card.GetSceneObject().AddComponent<Button>();

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
 #include "src/app/PlaceholderMenu.h"
 #include "src/app/ShellArt.h"
-#include "src/app/ShellUi.h"
 #include "src/common/CommonUiManager.h"
 #include "src/common/DeviceCanvasScaler.h"
 #include "src/common/NativeBackController.h"
@@ -19,10 +19,10 @@
 namespace Vellumink::App {
 
 using namespace Engine;
-using ShellUi::AddImage;
-using ShellUi::AddText;
-using ShellUi::Fill;
-using ShellUi::Rect;
+using Engine::Ui::AddImage;
+using Engine::Ui::AddText;
+using Engine::Ui::Rect;
+using Engine::Ui::Stretch;
 
 namespace {
 
@@ -63,7 +63,7 @@ Canvas& AddCanvas(SceneObject& object, int sortingOrder) {
 }
 
 void BuildSplash(SceneObject& parent, Common::SplashScreenManager*& splashOut) {
-    auto& splash = Fill(parent, "Splash");
+    auto& splash = Stretch(parent, "Splash");
     AddImage(splash, ShellArt::Paper);  // opaque and a raycast target: nothing below is touched
     auto& group = splash.GetSceneObject().AddComponent<CanvasGroup>();
     auto& manager = splash.GetSceneObject().AddComponent<Common::SplashScreenManager>();
@@ -136,7 +136,7 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     auto& uiManager = ui.AddComponent<Common::CommonUiManager>();
     gm.uiManager.Reset(&uiManager);
 
-    auto& cover = Fill(ui, "Transition");
+    auto& cover = Stretch(ui, "Transition");
     auto& coverImage = AddImage(cover, ShellArt::Paper);
     auto& transition = cover.GetSceneObject().AddComponent<Common::SceneTransitionManager>();
     transition.transitionImage.Reset(&coverImage);
@@ -151,7 +151,7 @@ void BuildPlaceholderMenu(Scene& scene) {
     auto& root = scene.CreateObject("MenuCanvas");
     root.AddComponent<RectTransform>();
     AddCanvas(root, 0);
-    auto& background = Fill(root, "Background");
+    auto& background = Stretch(root, "Background");
     AddImage(background, ShellArt::Paper).raycastTarget = false;
 
     // Header: the name, a line of palette dots, the catalogue's state. Kept below a cut-out.

@@ -22,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiBuilder.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringConsts.h"
@@ -91,10 +92,6 @@ SceneObject& MakeRing(World& world) {
     ring.GetTransform().SetPosition({0, 0, LongTapManager::RingDepth});
     ring.GetTransform().SetLocalScale({1.2f, 1.2f, 1});
     return ring;
-}
-
-RectTransform& UiChild(SceneObject& parent, const std::string& name) {
-    return parent.CreateChild(name).AddComponent<RectTransform>();
 }
 
 }  // namespace
@@ -189,7 +186,7 @@ ColoringSceneObjects BuildColoringScene(World& world) {
         std::min(0.5f, s.ui->bottomBoundaryPx / static_cast<float>(std::max(Screen::Height(), 1)));
     s.ui->viewportRect = {0, panelShare, 1, 1 - panelShare};
 
-    auto& panel = UiChild(canvasObject, "ByNumbersPanel");
+    auto& panel = Ui::Node(canvasObject, "ByNumbersPanel");
     panel.SetAnchors({0, 0}, {1, 0});
     panel.pivot = {0.5f, 0};
     panel.anchoredPosition = {0, 0};
@@ -200,19 +197,19 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     s.byNumbersUi = &panel.GetSceneObject().AddComponent<ByNumbersUiManager>();
     s.byNumbersUi->canvasGroup = &group;
 
-    auto& shadow = UiChild(panel.GetSceneObject(), "Edge");
+    auto& shadow = Ui::Node(panel.GetSceneObject(), "Edge");
     shadow.SetAnchors({0, 1}, {1, 1});
     shadow.pivot = {0.5f, 0};
     shadow.sizeDelta = {0, 3};
     shadow.GetSceneObject().AddComponent<Image>().color = Color32{222, 220, 215, 255}.ToColor();
 
-    auto& progresses = UiChild(panel.GetSceneObject(), "Progresses");
+    auto& progresses = Ui::Node(panel.GetSceneObject(), "Progresses");
     progresses.SetAnchors({0, 1}, {1, 1});
     progresses.pivot = {0.5f, 1};
     progresses.anchoredPosition = {0, -8};
     progresses.sizeDelta = {0, 60};
 
-    auto& strip = UiChild(panel.GetSceneObject(), "Strip");
+    auto& strip = Ui::Node(panel.GetSceneObject(), "Strip");
     strip.SetAnchors({0, 0}, {1, 0});
     strip.pivot = {0.5f, 0};
     strip.anchoredPosition = {0, 24};
@@ -222,7 +219,7 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     stripImage.color = {1, 1, 1, 0};  // takes the strip's drags
     auto& scroll = strip.GetSceneObject().AddComponent<ScrollRect>();
     scroll.vertical = false;
-    auto& content = UiChild(strip.GetSceneObject(), "Content");
+    auto& content = Ui::Node(strip.GetSceneObject(), "Content");
     content.SetAnchors({0.5f, 0}, {0.5f, 1});
     content.pivot = {0.5f, 0.5f};
     content.sizeDelta = {ColoringConsts::PaletteColorSize.x, 0};
