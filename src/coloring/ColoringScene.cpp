@@ -39,6 +39,7 @@
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/coloring/ui/NumbersScroll.h"
 #include "src/coloring/ui/PaletteSprites.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Item.h"
 
@@ -167,7 +168,12 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     s.longTap = &longTapObject.AddComponent<LongTapManager>();
     s.longTap->longTapTransform = &ring;
     s.longTap->mainCamera = s.camera;
-    longTapObject.AddComponent<LongtapStopwatch>().longTapManager = s.longTap;
+    auto& stopwatch = longTapObject.AddComponent<LongtapStopwatch>();
+    stopwatch.longTapManager = s.longTap;
+    stopwatch.reportLongTap = [](const std::string& text, double seconds) {
+        if (auto* analytics = Core::AnalyticsManager::Current())
+            analytics->LogLongtapUse(text, seconds);
+    };
 
     // UI: a canvas scaled to the screen's width, the palette panel along the bottom.
     auto& canvasObject = world.CreateObject("Canvas");
