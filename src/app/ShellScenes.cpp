@@ -143,6 +143,7 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     gm.xmlLoader.Reset(&loader);
     gm.internetChecker.Reset(&checker);
     gm.remoteDataUpdater.Reset(&updater);
+    gm.coinsManager.Reset(&root.AddComponent<Core::CoinsManager>());
     auto& context = root.AddComponent<Core::ContextScreenManager>();
     gm.contextScreenManager.Reset(&context);
     BuildServiceManagers(root, gm, loader);

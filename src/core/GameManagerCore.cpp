@@ -54,6 +54,11 @@ void GameManagerCore::InitManagers() {
     }
     analytics->consentManager = consentManager;
     AnalyticsManager::SetCurrent(analytics.Get());
+    if (!coinsManager) {
+        coinsManager.Reset(GetComponent<CoinsManager>());
+        if (!coinsManager)
+            coinsManager.Reset(&AddComponent<CoinsManager>());
+    }
     if (consentManager)
         consentManager->CheckConsent();
     analytics->InitAnalytics();

@@ -11,6 +11,7 @@
 #include "engine/core/Singleton.h"
 #include "src/common/CommonUiManager.h"
 #include "src/configs/GameConfig.h"
+#include "src/core/CoinsManager.h"
 #include "src/core/ContextScreenManager.h"
 #include "src/core/ServiceSeams.h"
 #include "src/services/AdsManager.h"
@@ -29,7 +30,7 @@ public:
     const Configs::GameConfig& config() const { return *_config; }
     Engine::Ref<AdsManager> googlePlayAdsManager;
     Engine::Ref<AdsManager> appGalleryAdsManager;
-    Engine::Ref<CoinsManagerSeam> coinsManager;
+    Engine::Ref<CoinsManager> coinsManager;
     Engine::Ref<NotificationsManagerSeam> notificationsManager;
     Engine::Ref<MusicManager> musicManager;
     Engine::Ref<SoundsVibroManager> soundVibroManager;
@@ -46,8 +47,8 @@ public:
     void InitConfigs();
     // The screen never sleeps, 60 frames a second.
     void SetGameSettings();
-    // Creates analytics and the UI manager when missing, makes the managers the current ones
-    // every scene reaches, checks consent, starts analytics and the music.
+    // Creates analytics, the coin manager and the UI manager when missing, makes the managers
+    // the current ones every scene reaches, checks consent, starts analytics and the music.
     void InitManagers();
     // The notification permission request; on this platform it never answers.
     void RequestNotif(std::function<void(bool)> state);

@@ -1,15 +1,13 @@
 #pragma once
-// The seams of the service managers that later work brings (coins, notifications, the
-// review prompt). The data controller holds each as an optional reference and skips every
-// call while it is empty.
+// The seams of the service managers that later work brings (notifications, the review
+// prompt). The data controller holds each as an optional reference and skips every call
+// while it is empty.
 
 #include <functional>
 
 #include "engine/core/Component.h"
 
 namespace Vellumink::Core {
-
-class CoinsManagerSeam : public Engine::Component {};
 
 class NotificationsManagerSeam : public Engine::Component {
 public:
