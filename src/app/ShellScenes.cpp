@@ -122,6 +122,7 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     gm.xmlLoader.Reset(&loader);
     gm.internetChecker.Reset(&checker);
     gm.remoteDataUpdater.Reset(&updater);
+    gm.coinsManager.Reset(&root.AddComponent<Core::CoinsManager>());
     auto& context = root.AddComponent<Core::ContextScreenManager>();
     gm.contextScreenManager.Reset(&context);
     root.AddComponent<Common::NativeBackController>();

@@ -50,6 +50,11 @@ void GameManagerCore::InitManagers() {
         if (!analytics)
             analytics.Reset(&AddComponent<AnalyticsManager>());
     }
+    if (!coinsManager) {
+        coinsManager.Reset(GetComponent<CoinsManager>());
+        if (!coinsManager)
+            coinsManager.Reset(&AddComponent<CoinsManager>());
+    }
     if (consentManager)
         consentManager->CheckConsent();
     analytics->InitAnalytics();

@@ -12,6 +12,7 @@
 #include "src/common/CommonUiManager.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/AnalyticsManager.h"
+#include "src/core/CoinsManager.h"
 #include "src/core/ContextScreenManager.h"
 #include "src/core/ServiceSeams.h"
 
@@ -26,7 +27,7 @@ public:
     const Configs::GameConfig& config() const { return *_config; }
     Engine::Ref<AdsManagerSeam> googlePlayAdsManager;
     Engine::Ref<AdsManagerSeam> appGalleryAdsManager;
-    Engine::Ref<CoinsManagerSeam> coinsManager;
+    Engine::Ref<CoinsManager> coinsManager;
     Engine::Ref<NotificationsManagerSeam> notificationsManager;
     Engine::Ref<MusicManagerSeam> musicManager;
     Engine::Ref<SoundsVibroManagerSeam> soundVibroManager;
@@ -43,7 +44,7 @@ public:
     void InitConfigs();
     // The screen never sleeps, 60 frames a second.
     void SetGameSettings();
-    // Creates analytics and the UI manager when missing, checks consent, starts music.
+    // Creates analytics, the coin manager and the UI manager when missing, checks consent, starts music.
     void InitManagers();
     // The notification permission request; on this platform it never answers.
     void RequestNotif(std::function<void(bool)> state);

@@ -1,5 +1,5 @@
 #pragma once
-// The seams of the service managers that later work brings (advertising, consent, coins,
+// The seams of the service managers that later work brings (advertising, consent,
 // notifications, music, sounds and vibration, the review prompt). The data controller holds
 // each as an optional reference and skips every call while it is empty; the real managers
 // derive from these and wrap engine/services and engine/audio.
@@ -26,8 +26,6 @@ public:
     virtual void ShowConsentDialogIfNeeded() {}
     virtual ConsentStatus Status() const { return ConsentStatus::NoShowNeeded; }
 };
-
-class CoinsManagerSeam : public Engine::Component {};
 
 class NotificationsManagerSeam : public Engine::Component {
 public:
