@@ -269,9 +269,11 @@ struct FreeModeDataReader : nlohmann::json_sax<nlohmann::json> {
         auto& f = Top();
         if (f.node == Node::Skip)
             return true;
-        if (f.node == Node::Taps || f.node == Node::Colors)
-            return Fail(
-                fmt::format("[{}]: expected an object", f.node == Node::Taps ? taps.size() : colors.size()));
+        if (f.node == Node::Taps || f.node == Node::Colors) {
+            std::size_t index = f.node == Node::Taps ? taps.size() : colors.size();
+            error = fmt::format("{}: {}[{}]: expected an object", origin, Place(), index);
+            return false;
+        }
         if (f.field == Unknown)
             return Finish(f);
         if (f.field == None)

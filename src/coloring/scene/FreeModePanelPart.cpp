@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSkin.h"
 #include "src/coloring/GeneralColoringManager.h"
@@ -18,6 +19,8 @@
 #include "src/coloring/freemode/ui/ToolsColorPalette.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
 #include "src/coloring/ui/PaletteSprites.h"
+#include "src/ui/HorizontalScrollSnapPalette.h"
+#include "src/ui/InfiniteScroll.h"
 
 namespace Vellumink::Coloring::ScenePart {
 
@@ -30,8 +33,8 @@ constexpr float ToolSize = 88;
 constexpr float RecentSize = 76;
 constexpr float ToolsTop = 16;
 constexpr float ToolsSpacing = 10;
-constexpr float PaletteButtonSize = 96;
-constexpr float PaletteRowHeight = 100;
+constexpr float PaletteButtonSize = 92;
+constexpr float PaletteRowHeight = 98;
 constexpr float PaletteSpacing = 22;
 constexpr float ArrowWidth = 84;
 constexpr float WheelSize = 440;
@@ -92,12 +95,23 @@ SceneObject& ArmedMarker(Button& button) {
 
 // The pages of ready-made colours between two arrows.
 FreeModePalette& BuildPalette(RectTransform& panel) {
-    float height = PaletteRowHeight * 2;
-    auto& area = Ui::Rect(panel, "Palettes", {0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {0, height});
+    // Room above and below the rows for the selection ring.
+    float height = PaletteRowHeight * 2 + 16;
+    auto& area = Ui::Rect(panel, "Palettes", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, height});
     auto& strip = Ui::Rect(area, "Pages", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * ArrowWidth, 0});
     strip.GetSceneObject().AddComponent<RectMask2D>();
+    Ui::AddImage(strip, Color::Clear());  // takes the swipes between the buttons
     auto& content = Ui::Stretch(strip, "Content");
+    auto& scroll = strip.GetSceneObject().AddComponent<ScrollRect>();
+    scroll.vertical = false;
+    scroll.content = &content;
+    scroll.viewport = &strip;
+    auto& snap = strip.GetSceneObject().AddComponent<Common::HorizontalScrollSnapPalette>();
+    auto& endless = strip.GetSceneObject().AddComponent<Common::InfiniteScroll>();
+    endless.scrollRect = &scroll;
     auto& palette = strip.GetSceneObject().AddComponent<FreeModePalette>();
+    palette.palettesScrollSnap = &snap;
+    palette.infiniteScroll = &endless;
     palette.palettes = Palettes::Load();
     palette.colorButtonTemplate = FreeModePaletteButton::Template(PaletteButtonSize);
     palette.pageTemplate = FreeModePaletteRaw::Template(PaletteRowHeight, PaletteSpacing);
@@ -132,7 +146,7 @@ SceneObject& BuildWheelSheet(RectTransform& panel, ColorSelectorManager& selecto
     auto& sheet = Ui::Place(panel, "WheelSheet", {0.5f, 1}, {0.5f, 0}, {0, DoneSize + 40}, SheetSize);
     auto& shadow = Ui::Stretch(sheet, "Shadow", {-24, -30}, {-24, -18});
     Ui::AddImage(shadow, skin.shadowColor, skin.shadow).raycastTarget = false;
-    Ui::AddImage(sheet, Color::White(), skin.rounded);
+    Ui::AddImage(Ui::Stretch(sheet, "Card"), Color::White(), skin.rounded);
 
     auto& wheel = Ui::Place(sheet, "Wheel", {0, 0.5f}, {0, 0.5f}, {48, 0}, {WheelSize, WheelSize});
     Ui::AddImage(wheel, Color::White(), FreeModeArt::Wheel());

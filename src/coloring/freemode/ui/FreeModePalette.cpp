@@ -5,6 +5,8 @@
 #include "src/coloring/ColoringConsts.h"
 #include "src/coloring/freemode/ui/FreeModePaletteButton.h"
 #include "src/coloring/freemode/ui/FreeModePaletteRaw.h"
+#include "src/ui/HorizontalScrollSnapPalette.h"
+#include "src/ui/InfiniteScroll.h"
 
 namespace Vellumink::Coloring {
 
@@ -23,6 +25,8 @@ void FreeModePalette::Init(int /*paletteId*/, std::function<void(Engine::Color32
     _paletteButtons.assign(palettes.palettes.size(), {});
     for (std::size_t p = 0; p < palettes.palettes.size(); ++p) {
         auto& page = world.Instantiate(pageTemplate, parent, "Palette " + std::to_string(p));
+        if (auto* snap = palettesScrollSnap.Get())
+            snap->AddChild(page);
         auto* raw = page.GetComponent<FreeModePaletteRaw>();
         const auto& colors = palettes.palettes[p].colors;
         std::size_t half = colors.size() / 2;
@@ -38,6 +42,8 @@ void FreeModePalette::Init(int /*paletteId*/, std::function<void(Engine::Color32
         }
         SetPaletteById(static_cast<int>(p));
     }
+    if (auto* endless = infiniteScroll.Get())
+        endless->Init();
     if (auto* panel = parentPanel.Get())
         panel->SetActive(false);
     _palettesInitialized = true;
@@ -85,11 +91,15 @@ void FreeModePalette::ClearPalette() {
 void FreeModePalette::IncrementPaletteId() {
     if (onPlayClick)
         onPlayClick();
+    if (auto* snap = palettesScrollSnap.Get())
+        snap->NextScreen();
 }
 
 void FreeModePalette::DecrementPaletteId() {
     if (onPlayClick)
         onPlayClick();
+    if (auto* snap = palettesScrollSnap.Get())
+        snap->PreviousScreen();
 }
 
 }  // namespace Vellumink::Coloring

@@ -11,6 +11,11 @@
 #include "engine/core/World.h"
 #include "src/coloring/freemode/ui/Palettes.h"
 
+namespace Vellumink::Common {
+class HorizontalScrollSnapPalette;
+class InfiniteScroll;
+}  // namespace Vellumink::Common
+
 namespace Vellumink::Coloring {
 
 class FreeModePaletteButton;
@@ -21,6 +26,8 @@ public:
     Engine::Prefab colorButtonTemplate;
     Engine::Prefab pageTemplate;
     Engine::Ref<Engine::SceneObject> paletteRawParent;
+    Engine::Ref<Common::HorizontalScrollSnapPalette> palettesScrollSnap;
+    Engine::Ref<Common::InfiniteScroll> infiniteScroll;
     // Deactivated once the palette is built (optional).
     Engine::Ref<Engine::SceneObject> parentPanel;
     // Plays the click sound of the arrow buttons (the scene's sound seam).
