@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -69,7 +71,10 @@ TEST(CoinsManagerTest, AnUnusableStoredBalanceReadsAsZeroAndStaysUntilAChange) {
         auto& coins = f.Coins();
         EXPECT_EQ(coins.GetCoins(), 0) << c.json;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.log)) << c.json;
-        EXPECT_EQ(CoinsFixture::PrefsText(), c.json) << "written back without a change";
+        // Other keys may be written at start (analytics stores the start version).
+        EXPECT_EQ(nlohmann::json::parse(CoinsFixture::PrefsText())["CoinsKey"],
+                  nlohmann::json::parse(c.json)["CoinsKey"])
+            << "written back without a change";
         coins.AddCoins(1);
         EXPECT_EQ(Preferences::Shared().GetInt("CoinsKey"), 1) << c.json;
     }

@@ -9,6 +9,7 @@
 #include "src/coloring/LongTapManager.h"
 #include "src/coloring/LongtapStopwatch.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/services/AnalyticsManager.h"
 
 namespace Vellumink::Coloring::ScenePart {
 
@@ -42,7 +43,12 @@ void BuildLongTap(World& world, ColoringSceneObjects& s) {
     s.longTap = &longTapObject.AddComponent<LongTapManager>();
     s.longTap->longTapTransform = &ring;
     s.longTap->mainCamera = s.camera;
-    longTapObject.AddComponent<LongtapStopwatch>().longTapManager = s.longTap;
+    auto& stopwatch = longTapObject.AddComponent<LongtapStopwatch>();
+    stopwatch.longTapManager = s.longTap;
+    stopwatch.reportLongTap = [](const std::string& text, double seconds) {
+        if (auto* analytics = Core::AnalyticsManager::Current())
+            analytics->LogLongtapUse(text, seconds);
+    };
 }
 
 }  // namespace Vellumink::Coloring::ScenePart
