@@ -106,18 +106,20 @@ TEST(ShellStartup, APictureOpensBehindTheCoverAndEscapeReturnsToARebuiltMenu) {
     run.StepUntilTime(Engine::Time::TimeSinceStart() + 1.2);
     ASSERT_TRUE(GameSessionData::MenuWasLoaded);
 
-    // Open the first picture of the first built page.
+    // Open the first free picture of the first built page.
     const Menu::ImageCellModel* cell = nullptr;
     for (const auto& p : run.Menu()->Models()) {
-        if (p.items && !p.items->empty()) {
-            cell = &p.items->front();
-            break;
+        if (!p.items)
+            continue;
+        for (const auto& c : *p.items) {
+            if (!cell && c.picType == Struct::ItemType::Free)
+                cell = &c;
         }
     }
     ASSERT_NE(cell, nullptr);
     run.world.FindObjectOfType<Menu::PictureOpener>()->OnPreviewClick(*cell);
-    run.Step();
-    EXPECT_TRUE(Cover(run.world)->IsShown());
+    // The content store answers the picture's download size first (nothing to download).
+    ASSERT_TRUE(run.Pump([&] { return Cover(run.world)->IsShown(); }));
     EXPECT_FALSE(coloringBuilt);  // the cover fades in first (0.5 s)
     run.StepUntilTime(Engine::Time::TimeSinceStart() + 0.6);
     EXPECT_TRUE(coloringBuilt);
