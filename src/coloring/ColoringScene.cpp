@@ -16,6 +16,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -35,10 +36,16 @@
 #include "src/coloring/OverlayPattern.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
 #include "src/coloring/SplashesPool.h"
+#include "src/coloring/surround/ColoringSurroundManager.h"
+#include "src/coloring/surround/PreviewManager.h"
+#include "src/coloring/surround/RenderLayers.h"
+#include "src/coloring/surround/SurroundScene.h"
 #include "src/coloring/ui/ByNumbersUiManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/coloring/ui/NumbersScroll.h"
 #include "src/coloring/ui/PaletteSprites.h"
+#include "src/core/CatalogueFiles.h"
+#include "src/struct/CatalogueDocuments.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Item.h"
 
@@ -111,8 +118,21 @@ bool SelectPicture(const std::string& pictureId) {
     }
     Struct::GameSessionData::CollectionId = id;
     Struct::GameSessionData::CollectionName = std::to_string(id);
-    auto item = std::make_shared<Struct::Item>(pictureId.substr(slash + 1));
-    item->categoryId = id;
+    std::string name = pictureId.substr(slash + 1);
+    // The shipped catalogue's entry, for its offset and surround; a bare entry without one.
+    std::shared_ptr<Struct::Item> item;
+    if (auto text = Files::ReadText(Core::CatalogueFiles::Shipped("my_data"))) {
+        if (auto data = Struct::ReadDataDocument(text.value, "my_data")) {
+            for (const auto& entry : data.value.items) {
+                if (entry->categoryId == id && entry->itemName == name)
+                    item = entry;
+            }
+        }
+    }
+    if (!item) {
+        item = std::make_shared<Struct::Item>(name);
+        item->categoryId = id;
+    }
     Struct::GameSessionData::Item = item;
     return true;
 }
@@ -132,6 +152,7 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     cameraObject.GetTransform().SetPosition({0, 0, CustomTouchCamera::CameraZ});
     s.camera = &cameraObject.AddComponent<Camera>();
     s.camera->backgroundColor = Color32{246, 245, 242, 255}.ToColor();
+    s.camera->cullingMask = RenderLayers::SceneCameraMask;
     s.touchCamera = &cameraObject.AddComponent<CustomTouchCamera>();
     s.touchCamera->SetCamera(s.camera);
     auto& focus = cameraObject.AddComponent<CustomFocusTool>();
@@ -156,13 +177,16 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     s.lineArt = &lineArtObject.AddComponent<PictureRenderer>();
 
     auto& numbersObject = pictureObject.CreateChild("Numbers");
+    numbersObject.SetLayer(RenderLayers::SceneOnly);  // no labels in the snapshots
     s.numbers = &numbersObject.AddComponent<NumbersManager>();
 
     auto& splashObject = pictureObject.CreateChild("Splashes");
+    splashObject.SetLayer(RenderLayers::SceneOnly);
     splashObject.GetTransform().SetLocalPosition({0, 0, SplashDepth});
     s.splashes = &splashObject.AddComponent<SplashesPool>();
 
     auto& ring = MakeRing(world);
+    ring.SetLayer(RenderLayers::SceneOnly);
     auto& longTapObject = world.CreateObject("LongTap");
     s.longTap = &longTapObject.AddComponent<LongTapManager>();
     s.longTap->longTapTransform = &ring;
@@ -237,6 +261,14 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     s.palette->progressesParent = &progresses.GetSceneObject();
     s.palette->canvasWidth = ReferenceWidth;
     s.byNumbersUi->numbersScroll = s.palette;
+
+    // The surround and the snapshots' camera (before the mode, whose last save at teardown
+    // draws a snapshot with them).
+    auto surround = BuildSurround(world);
+    s.surround = surround.surround;
+    s.preview = surround.preview;
+    s.controller->surroundManager = s.surround;
+    s.controller->previewManager = s.preview;
 
     // The by-numbers mode and the controller's references.
     auto& modeObject = world.CreateObject("ColoringByNumbers");

@@ -18,12 +18,14 @@ namespace Vellumink::Coloring {
 class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class ColoringByNumbersManager;
+class ColoringSurroundManager;
 class CustomTouchCamera;
 class GeneralColoringManager;
 class GeneralUiManager;
 class LongTapManager;
 class NumbersManager;
 class NumbersScroll;
+class PreviewManager;
 class SplashesPool;
 
 constexpr const char* ColoringSceneName = "ColoringScene";
@@ -42,6 +44,8 @@ struct ColoringSceneObjects {
     GeneralUiManager* ui = nullptr;
     ByNumbersUiManager* byNumbersUi = nullptr;
     NumbersScroll* palette = nullptr;
+    ColoringSurroundManager* surround = nullptr;
+    PreviewManager* preview = nullptr;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).
@@ -49,8 +53,9 @@ ColoringSceneObjects BuildColoringScene(Engine::World& world);
 // Registers "ColoringScene"; a content store over the shipped content and an input system
 // are made when the application has none. The app draws the UI canvases (InstallUiDrawing).
 void RegisterColoringScene(Engine::World& world);
-// Puts "ID/NAME" in the session state as the picture to open; false when it is not of that
-// form.
+// Puts "ID/NAME" in the session state as the picture to open, with its entry of the shipped
+// catalogue when it has one (offset, background, raster layers); false when it is not of
+// that form.
 bool SelectPicture(const std::string& pictureId);
 
 }  // namespace Vellumink::Coloring
