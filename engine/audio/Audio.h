@@ -61,10 +61,15 @@ public:
     const AudioClip& CurrentMusic() const { return _music; }
 
     void PlayEffect(const AudioClip& clip, float volume = 1.0f);
+    // Stops every playing effect (the music goes on).
+    void StopEffects();
     void SetEffectsVolume(float volume) { _effectsVolume = volume; }
     float EffectsVolume() const { return _effectsVolume; }
     // Counts what was asked, also when silent; tests read them.
     int EffectsPlayed() const { return _effectsPlayed; }
+    // The clip name and volume of the effect asked for last (empty before the first).
+    const std::string& LastEffect() const { return _lastEffect; }
+    float LastEffectVolume() const { return _lastEffectVolume; }
 
 private:
     bool _device = false;
@@ -73,6 +78,8 @@ private:
     float _musicVolume = 1.0f;
     float _effectsVolume = 1.0f;
     int _effectsPlayed = 0;
+    std::string _lastEffect;
+    float _lastEffectVolume = 0.0f;
 };
 
 // Parses a RIFF/WAVE header: the play length in seconds, or a negative value when the bytes

@@ -145,11 +145,20 @@ void Audio::PlayEffect(const AudioClip& clip, float volume) {
     if (!clip.Valid())
         return;
     ++_effectsPlayed;
+    _lastEffect = clip.Name();
+    _lastEffectVolume = volume;
     if (!_device || !clip._data->chunk)
         return;
     int channel = Mix_PlayChannel(-1, clip._data->chunk, 0);
     if (channel >= 0)
         Mix_Volume(channel, MixVolume(volume * _effectsVolume));
+}
+
+void Audio::StopEffects() {
+    if (!_device)
+        return;
+    for (int channel = MusicChannel + 1; channel < Channels; ++channel)
+        Mix_HaltChannel(channel);
 }
 
 }  // namespace Engine

@@ -50,6 +50,9 @@ constexpr Form Forms[] = {
     {"hold", ScriptCommand::Kind::Hold, 3, "hold X Y SECONDS"},
     {"drag", ScriptCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
     {"pinch", ScriptCommand::Kind::Pinch, 4, "pinch X Y SCALE SECONDS"},
+    {"down", ScriptCommand::Kind::Down, -2, "down X Y [X2 Y2]"},
+    {"move", ScriptCommand::Kind::Move, -3, "move X Y [X2 Y2] SECONDS"},
+    {"up", ScriptCommand::Kind::Up, 0, "up"},
     {"key", ScriptCommand::Kind::KeyCode, -1, "key NAME"},
     {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},
     {"screenshot", ScriptCommand::Kind::Screenshot, -1, "screenshot PATH"},
@@ -83,14 +86,22 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
                 form = &f;
         if (!form) {
             return fail(fmt::format(
-                "unknown command '{}' (known: tap, hold, drag, pinch, key, wait, screenshot, quit)",
+                "unknown command '{}' (known: tap, hold, drag, pinch, down, move, up, key, wait, screenshot, "
+                "quit)",
                 words[0]));
         }
         ScriptCommand c;
         c.kind = form->kind;
         c.line = lineNo;
         int args = static_cast<int>(words.size()) - 1;
-        if (form->numbers < 0) {
+        // down takes one point or two, move the same and its seconds.
+        int numbers = form->numbers;
+        if (numbers <= -2) {
+            int extra = -numbers - 2;
+            numbers = args == 4 + extra ? 4 + extra : 2 + extra;
+            c.fingers = args == 4 + extra ? 2 : 1;
+        }
+        if (numbers == -1) {
             if (args != 1)
                 return fail(fmt::format("expected '{}', got {} argument(s)", form->usage, args));
             if (c.kind == ScriptCommand::Kind::KeyCode) {
@@ -103,7 +114,7 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
             script.commands.push_back(std::move(c));
             continue;
         }
-        if (args != form->numbers) {
+        if (args != numbers) {
             return fail(fmt::format("expected '{}', got {} argument(s)", form->usage, args));
         }
         float v[5] = {0, 0, 0, 0, 0};
@@ -125,6 +136,14 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
                 c.a = {v[0], v[1]};
                 c.b = {v[2], v[3]};
                 c.seconds = v[4];
+                break;
+            case ScriptCommand::Kind::Down:
+            case ScriptCommand::Kind::Move:
+                c.a = {v[0], v[1]};
+                if (c.fingers == 2)
+                    c.b = {v[2], v[3]};
+                if (c.kind == ScriptCommand::Kind::Move)
+                    c.seconds = v[args - 1];
                 break;
             case ScriptCommand::Kind::Pinch:
                 c.a = {v[0], v[1]};
@@ -244,6 +263,47 @@ bool ScriptPlayer::Run(const ScriptCommand& c, double now) {
             ++_index, _phase = 0;
             return false;
         }
+        case K::Down:
+            if (_heldFingers > 0) {
+                Log::Error("Script line {}: 'down' while {} finger(s) are down; 'up' first", c.line,
+                           _heldFingers);
+                return true;
+            }
+            _heldFingers = c.fingers;
+            _held[0] = c.a;
+            _held[1] = c.b;
+            for (int i = 0; i < _heldFingers; ++i)
+                touch(HeldFingerId + i, PointerPhase::Down, _held[i]);
+            ++_index, _phase = 0;
+            return false;
+        case K::Move: {
+            if (_heldFingers != c.fingers) {
+                Log::Error("Script line {}: 'move' of {} finger(s) while {} are down", c.line, c.fingers,
+                           _heldFingers);
+                return true;
+            }
+            if (_phase++ == 0) {
+                _start = now;
+                _moveFrom[0] = _held[0];
+                _moveFrom[1] = _held[1];
+            }
+            double f = elapsed(c.seconds) ? 1.0 : fraction();
+            const Vec2 to[2] = {c.a, c.b};
+            for (int i = 0; i < _heldFingers; ++i) {
+                _held[i] = _moveFrom[i] + (to[i] - _moveFrom[i]) * static_cast<float>(f);
+                touch(HeldFingerId + i, PointerPhase::Move, _held[i]);
+            }
+            if (f < 1.0)
+                return false;
+            ++_index, _phase = 0;
+            return false;
+        }
+        case K::Up:
+            for (int i = 0; i < _heldFingers; ++i)
+                touch(HeldFingerId + i, PointerPhase::Up, _held[i]);
+            _heldFingers = 0;
+            ++_index, _phase = 0;
+            return false;
         case K::KeyCode:
             if (_phase++ == 0) {
                 _input.Queue(InputEvent::KeyChange(c.key, true));

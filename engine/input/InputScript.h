@@ -4,6 +4,9 @@
 //   hold X Y SECONDS             press, keep still, release
 //   drag X1 Y1 X2 Y2 SECONDS     press, move in a straight line, release
 //   pinch X Y SCALE SECONDS      two fingers about (X, Y) spread to SCALE × their distance
+//   down X Y [X2 Y2]             press one finger (or two) and keep it down
+//   move X Y [X2 Y2] SECONDS     move the pressed finger(s) in a straight line
+//   up                           release every pressed finger where it is
 //   key NAME                     press and release a key (escape, return, s, …)
 //   wait SECONDS
 //   screenshot PATH
@@ -28,10 +31,11 @@ namespace Engine {
 class InputSystem;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Hold, Drag, Pinch, KeyCode, Wait, Screenshot, Quit };
+    enum class Kind { Tap, Hold, Drag, Pinch, Down, Move, Up, KeyCode, Wait, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     Vec2 a{0, 0}, b{0, 0};
+    int fingers = 1;  // down and move: one finger at a, or two at a and b
     float scale = 1;
     float seconds = 0;
     Engine::KeyCode key = Engine::KeyCode::Unknown;
@@ -65,6 +69,8 @@ public:
 
     static constexpr int FingerId = 2000;
     static constexpr float PinchRadiusPx = 80;
+    // The fingers of down / move / up.
+    static constexpr int HeldFingerId = FingerId + 10;
 
 private:
     void Step(double now);
@@ -78,6 +84,9 @@ private:
     int _phase = 0;
     double _start = 0;
     int _screenshotFailures = 0;
+    int _heldFingers = 0;
+    Vec2 _held[2]{{0, 0}, {0, 0}};
+    Vec2 _moveFrom[2]{{0, 0}, {0, 0}};
 };
 
 }  // namespace Engine

@@ -28,6 +28,11 @@ Result<Value> Parse(std::string_view text, std::string_view origin) {
     } catch (const Value::parse_error& e) {
         return Result<Value>::Fail(std::string(origin) + ": not valid JSON (stopped at byte " +
                                    std::to_string(e.byte) + ")");
+    } catch (const Value::out_of_range&) {
+        return Result<Value>::Fail(std::string(origin) + ": not valid JSON (a number is out of range)");
+    } catch (const Value::exception& e) {
+        // Whatever else the library refuses is a failed read too, never an escaping exception.
+        return Result<Value>::Fail(std::string(origin) + ": not valid JSON (" + e.what() + ")");
     }
 }
 

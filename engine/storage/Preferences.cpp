@@ -67,6 +67,14 @@ int Preferences::GetInt(const std::string& key, int defaultValue) const {
     return v ? *v : defaultValue;
 }
 
+std::optional<int> Preferences::FindInt(const std::string& key) const {
+    auto it = _values.find(key);
+    if (it == _values.end())
+        return std::nullopt;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? std::optional<int>(*v) : std::nullopt;
+}
+
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end())

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,6 +28,8 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // The integer under key; empty when the key is absent or holds a float or a text.
+    std::optional<int> FindInt(const std::string& key) const;
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);

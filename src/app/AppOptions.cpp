@@ -52,8 +52,8 @@ std::string FlagList() {
            "  --picture ID/NAME    the picture that scene opens\n"
            "  --content-server URL the content server (default: the shipped setting)\n"
            "  --lang CODE          the texts' language: en, ru, es or pt (default: the system's)\n"
-           "  --script FILE        play recorded input (tap, hold, drag, pinch, key, wait, screenshot, "
-           "quit)\n"
+           "  --script FILE        play recorded input (tap, hold, drag, pinch, down, move, up, key, wait,\n"
+           "                       screenshot, quit)\n"
            "  --safe-area T,B      simulate a cut-out: T pixels at the top and B at the bottom are unsafe\n"
            "  --help               this list\n";
 }

@@ -104,6 +104,27 @@ void BuildSplash(SceneObject& parent, Common::SplashScreenManager*& splashOut) {
     splashOut = &manager;
 }
 
+// Sounds, music, advertising and analytics on the controller's object.
+void BuildServiceManagers(SceneObject& root, Core::GameManager& gm, Remote::XmlLoader& loader) {
+    auto audio = std::make_shared<Core::AudioConfig>();
+    audio->LoadShippedClips();
+    auto& sounds = root.AddComponent<Core::SoundsVibroManager>();
+    sounds.config = audio;
+    gm.soundVibroManager.Reset(&sounds);
+    auto& music = root.AddComponent<Core::MusicManager>();
+    music.config = audio;
+    gm.musicManager.Reset(&music);
+    gm.googlePlayAdsManager.Reset(&root.AddComponent<Core::GooglePlayAdsManager>());
+    gm.appGalleryAdsManager.Reset(&root.AddComponent<Core::AppGalleryAdsManager>());
+    auto& analytics = root.AddComponent<Core::AnalyticsManager>();
+    gm.analytics.Reset(&analytics);
+    Ref<Core::AnalyticsManager> analyticsRef(&analytics);
+    loader.reportTagsLoadFailed = [analyticsRef](const std::string& error) {
+        if (analyticsRef)
+            analyticsRef->LogXmlDataFailedDownloaded(error);
+    };
+}
+
 void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     auto& root = scene.CreateObject("GameManager");
     auto& checker = root.AddComponent<Remote::SimpleInternetChecker>();
@@ -122,8 +143,10 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     gm.xmlLoader.Reset(&loader);
     gm.internetChecker.Reset(&checker);
     gm.remoteDataUpdater.Reset(&updater);
+    gm.coinsManager.Reset(&root.AddComponent<Core::CoinsManager>());
     auto& context = root.AddComponent<Core::ContextScreenManager>();
     gm.contextScreenManager.Reset(&context);
+    BuildServiceManagers(root, gm, loader);
     root.AddComponent<Common::NativeBackController>();
     root.AddComponent<Common::SafeAreaDetection>();
     root.AddComponent<Common::ResolutionDetection>();

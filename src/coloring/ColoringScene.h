@@ -1,16 +1,19 @@
 #pragma once
-// The coloring scene, built in code: the camera at z −30 with the touch controller and the
-// focus tool; the picture renderer with its colour modifier and the controller; under the
-// picture the overlays, the line art on top of them, the labels and the splash pool; the
-// long-tap ring; and the UI canvas with the palette strip along the bottom.
+// The coloring scene, built in code from its parts (src/coloring/scene/): the camera at z −30
+// with the touch controller and the focus tool; the picture renderer with its colour modifier
+// and the controller; under the picture the overlays, the line art on top of them, the labels
+// and the splash pool; the long-tap ring; and the UI canvas with the palette strip along the
+// bottom.
 
 #include <string>
 
 #include "engine/core/World.h"
+#include "src/common/SceneNames.h"
 
 namespace Engine {
 class Camera;
 class PictureRenderer;
+class SceneObject;
 }  // namespace Engine
 
 namespace Vellumink::Coloring {
@@ -19,6 +22,7 @@ class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class ColoringByNumbersManager;
 class ColoringSurroundManager;
+class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
 class GeneralUiManager;
@@ -28,20 +32,23 @@ class NumbersScroll;
 class PreviewManager;
 class SplashesPool;
 
-constexpr const char* ColoringSceneName = "ColoringScene";
+using Common::ColoringSceneName;
 
 struct ColoringSceneObjects {
     GeneralColoringManager* controller = nullptr;
     ColoringByNumbersManager* byNumbers = nullptr;
     Engine::Camera* camera = nullptr;
     CustomTouchCamera* touchCamera = nullptr;
+    CustomFocusTool* focus = nullptr;
     Engine::PictureRenderer* picture = nullptr;
     Engine::PictureRenderer* lineArt = nullptr;
     ByNumbersFrontMeshesManager* overlays = nullptr;
     NumbersManager* numbers = nullptr;
     SplashesPool* splashes = nullptr;
     LongTapManager* longTap = nullptr;
+    Engine::SceneObject* canvas = nullptr;
     GeneralUiManager* ui = nullptr;
+    Engine::SceneObject* byNumbersPanel = nullptr;
     ByNumbersUiManager* byNumbersUi = nullptr;
     NumbersScroll* palette = nullptr;
     ColoringSurroundManager* surround = nullptr;

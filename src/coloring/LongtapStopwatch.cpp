@@ -40,7 +40,7 @@ void LongtapStopwatch::StopTimer() {
         return;
     ColoringUtils::longTapLoggedToday = true;
     if (reportLongTap)
-        reportLongTap(*text);
+        reportLongTap(*text, elapsed);
 }
 
 std::optional<std::string> LongtapStopwatch::ReportText(double elapsedSeconds) {
@@ -48,7 +48,8 @@ std::optional<std::string> LongtapStopwatch::ReportText(double elapsedSeconds) {
     long long minutes = totalMs / 60000;
     long long seconds = (totalMs / 1000) % 60;
     long long millis = totalMs % 1000;
-    if (seconds < 3)
+    // The whole elapsed time counts: a tap of 1 min 2 s is long, whatever its seconds part.
+    if (totalMs < 3000)
         return std::nullopt;
     return fmt::format("min: {:02}: sec: {:02}: msec: {:02}", minutes, seconds, millis);
 }

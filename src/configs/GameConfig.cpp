@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "src/configs/AppInfo.h"
 #include "src/struct/CommonStrings.h"
+#include "src/utils/DateTimeUtils.h"
 #include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::Configs {
@@ -116,7 +117,8 @@ void GameConfig::InitGameConfig() {
 void GameConfig::SetInitValues() {
     auto& p = Prefs();
     notificationsOn = p.GetInt(CommonStrings::NotificationsKey, 1) == 1;
-    boostersReceivedToday = p.GetInt(CommonStrings::BoostersKey, -1) == Utils::DateTime::Now().day;
+    boostersReceivedToday = Utils::DateTimeUtils::IsStampOfToday(p.GetInt(CommonStrings::BoostersKey, -1),
+                                                                 Utils::DateTime::Now());
     isFirstSession = p.GetInt(CommonStrings::FirstSessionKey, 1) == 1;
     sessionId = p.GetInt(CommonStrings::SessionIdKey, 0);
     rewardedWatched = p.GetInt(CommonStrings::RewardedWatchedKey, 0);
@@ -145,7 +147,8 @@ void GameConfig::IncrementBoostersUsedAmount() {
 }
 
 void GameConfig::UpdateBoosters() {
-    boostersReceivedToday = Prefs().GetInt(CommonStrings::BoostersKey, -1) == Utils::DateTime::Now().day;
+    boostersReceivedToday = Utils::DateTimeUtils::IsStampOfToday(
+        Prefs().GetInt(CommonStrings::BoostersKey, -1), Utils::DateTime::Now());
 }
 
 bool GameConfig::ToggleNotification() {

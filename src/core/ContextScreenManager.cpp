@@ -17,7 +17,7 @@ void ContextScreenManager::InitializeAdsAndAnalyticsIfNeeded() {
         config ? config->currentScenesConfig().hasTutorial : Configs::ScenesConfig{}.hasTutorial;
     bool noConsentNeeded = consentManager ? consentManager->Status() == ConsentStatus::NoShowNeeded : true;
     if (!hasTutorial && noConsentNeeded && adsManager)
-        adsManager->InitializeAds();
+        adsManager->Init();
     if (analytics)
         analytics->InitAnalytics();
 }

@@ -6,15 +6,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/core/AnalyticsManager.h"
-#include "src/core/ServiceSeams.h"
+#include "src/services/AdsManager.h"
+#include "src/services/AnalyticsManager.h"
+#include "src/services/ConsentState.h"
 
 namespace Vellumink::Core {
 
 class ContextScreenManager : public Engine::Component {
 public:
-    Engine::Ref<AdsManagerSeam> adsManager;
-    Engine::Ref<ConsentManagerSeam> consentManager;
+    Engine::Ref<AdsManager> adsManager;
+    Engine::Ref<ConsentManagerBase> consentManager;
     Engine::Ref<AnalyticsManager> analytics;
 
     void Init(std::function<void()> onContextScreenComplete);

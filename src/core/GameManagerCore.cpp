@@ -26,13 +26,15 @@ void GameManagerCore::OnDestroy() {
         Configs::GameConfig::SetActive(nullptr);
 }
 
-AdsManagerSeam* GameManagerCore::adsManager() const {
+AdsManager* GameManagerCore::adsManager() const {
     return _config->GetBuildMarket() == Configs::BuildMarket::AppGallery ? appGalleryAdsManager.Get()
                                                                          : googlePlayAdsManager.Get();
 }
 
 void GameManagerCore::InitConfigs() {
     _config->InitGameConfig();
+    SoundsVibroManager::SetCurrent(soundVibroManager.Get());
+    MusicManager::SetCurrent(musicManager.Get());
     if (soundVibroManager)
         soundVibroManager->InitSoundConfig();
     auto& prefs = Engine::Preferences::Shared();
@@ -50,6 +52,13 @@ void GameManagerCore::InitManagers() {
         if (!analytics)
             analytics.Reset(&AddComponent<AnalyticsManager>());
     }
+    analytics->consentManager = consentManager;
+    AnalyticsManager::SetCurrent(analytics.Get());
+    if (!coinsManager) {
+        coinsManager.Reset(GetComponent<CoinsManager>());
+        if (!coinsManager)
+            coinsManager.Reset(&AddComponent<CoinsManager>());
+    }
     if (consentManager)
         consentManager->CheckConsent();
     analytics->InitAnalytics();
@@ -58,6 +67,13 @@ void GameManagerCore::InitManagers() {
         if (!uiManager)
             uiManager.Reset(&AddComponent<Common::CommonUiManager>());
     }
+    for (auto* ads : {googlePlayAdsManager.Get(), appGalleryAdsManager.Get()}) {
+        if (ads) {
+            ads->consentManager = consentManager;
+            ads->uiManager = uiManager;
+        }
+    }
+    AdsManager::SetCurrent(adsManager());
     if (musicManager)
         musicManager->PlayMusicClipIfNeeded();
 }

@@ -11,9 +11,13 @@
 #include "engine/core/Singleton.h"
 #include "src/common/CommonUiManager.h"
 #include "src/configs/GameConfig.h"
-#include "src/core/AnalyticsManager.h"
+#include "src/core/CoinsManager.h"
 #include "src/core/ContextScreenManager.h"
 #include "src/core/ServiceSeams.h"
+#include "src/services/AdsManager.h"
+#include "src/services/AnalyticsManager.h"
+#include "src/services/MusicManager.h"
+#include "src/services/SoundsVibroManager.h"
 
 namespace Vellumink::Core {
 
@@ -24,26 +28,27 @@ public:
 
     Configs::GameConfig& config() { return *_config; }
     const Configs::GameConfig& config() const { return *_config; }
-    Engine::Ref<AdsManagerSeam> googlePlayAdsManager;
-    Engine::Ref<AdsManagerSeam> appGalleryAdsManager;
-    Engine::Ref<CoinsManagerSeam> coinsManager;
+    Engine::Ref<AdsManager> googlePlayAdsManager;
+    Engine::Ref<AdsManager> appGalleryAdsManager;
+    Engine::Ref<CoinsManager> coinsManager;
     Engine::Ref<NotificationsManagerSeam> notificationsManager;
-    Engine::Ref<MusicManagerSeam> musicManager;
-    Engine::Ref<SoundsVibroManagerSeam> soundVibroManager;
-    Engine::Ref<ConsentManagerSeam> consentManager;
+    Engine::Ref<MusicManager> musicManager;
+    Engine::Ref<SoundsVibroManager> soundVibroManager;
+    Engine::Ref<ConsentManagerBase> consentManager;
     Engine::Ref<ContextScreenManager> contextScreenManager;
     Engine::Ref<AnalyticsManager> analytics;
     Engine::Ref<Common::CommonUiManager> uiManager;
 
     // The store build's advertising manager.
-    AdsManagerSeam* adsManager() const;
+    AdsManager* adsManager() const;
 
     // Reads the prepared configuration and the stored settings; writes NotFirstLaunchApp
     // (0 during the whole first run of the app, 1 on every later run).
     void InitConfigs();
     // The screen never sleeps, 60 frames a second.
     void SetGameSettings();
-    // Creates analytics and the UI manager when missing, checks consent, starts music.
+    // Creates analytics, the coin manager and the UI manager when missing, makes the managers
+    // the current ones every scene reaches, checks consent, starts analytics and the music.
     void InitManagers();
     // The notification permission request; on this platform it never answers.
     void RequestNotif(std::function<void(bool)> state);

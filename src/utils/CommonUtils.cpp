@@ -10,6 +10,7 @@
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
 #include "src/utils/HtmlColor.h"
+#include "src/utils/StoredCount.h"
 
 namespace Vellumink::Utils {
 
@@ -60,7 +61,8 @@ void CommonUtils::LoadColoring(std::int32_t collectionId, const std::string& ite
 
 void CommonUtils::AddBoosters(const std::string& boosterKey, int amount) {
     auto& prefs = Engine::Preferences::Shared();
-    prefs.SetInt(boosterKey, prefs.GetInt(boosterKey, Struct::CommonStrings::BoosterStockWhenAdded) + amount);
+    int stock = StoredCount::Read(prefs, boosterKey, Struct::CommonStrings::BoosterStockWhenAdded);
+    prefs.SetInt(boosterKey, StoredCount::Add(stock, amount));
 }
 
 bool CommonUtils::IsFreeModeUnlocked() {

@@ -19,4 +19,14 @@ bool DateTimeUtils::TryParseAsUS(std::string_view dateStr, DateTime& dateTime) {
     return true;
 }
 
+int DateTimeUtils::DayStamp(const DateTime& date) {
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+bool DateTimeUtils::IsStampOfToday(int stored, const DateTime& today) {
+    if (stored >= 1 && stored <= 31)
+        return stored == today.day;
+    return stored == DayStamp(today);
+}
+
 }  // namespace Vellumink::Utils

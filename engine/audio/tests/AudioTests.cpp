@@ -64,12 +64,14 @@ TEST(AudioTest, MissingOrBrokenFileGivesAnInvalidClipAndAnError) {
 
 TEST(AudioTest, ShippedSoundsLoad) {
     Application app;
-    for (const char* name : {"click.wav", "coins.wav", "color_complete.wav", "win.wav", "music_loop.wav"}) {
+    for (const char* name : {"click.wav", "coins.wav", "coins_spent.wav", "color_complete.wav", "win.wav",
+                             "magic.wav", "music_meadow.wav"}) {
         AudioClip clip = Audio::Current().Load(Vk::Test::AssetsPath(std::string("sounds/") + name));
         EXPECT_TRUE(clip.Valid()) << name;
         EXPECT_GT(clip.Length(), 0.03f) << name;
     }
-    EXPECT_NEAR(Audio::Current().Load(Vk::Test::AssetsPath("sounds/music_loop.wav")).Length(), 8.0f, 0.01f);
+    EXPECT_NEAR(Audio::Current().Load(Vk::Test::AssetsPath("sounds/music_lantern.wav")).Length(), 60.0f,
+                0.01f);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ TEST(InputScriptTest, MalformedLinesNameTheFileTheLineAndTheExpectedForm) {
         {"pinch 1 2 0 1", "s.txt:1: pinch scale must be above 0"},
         {"hold 1 2 nan", "s.txt:1: 'nan' is not a number"},
         {"screenshot", "s.txt:1: expected 'screenshot PATH', got 0 argument(s)"},
+        {"down 1 2 3", "s.txt:1: expected 'down X Y [X2 Y2]', got 3 argument(s)"},
+        {"move 1 2", "s.txt:1: expected 'move X Y [X2 Y2] SECONDS', got 2 argument(s)"},
+        {"up 1", "s.txt:1: expected 'up', got 1 argument(s)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,4 +92,68 @@ TEST(InputScriptTest, AScriptDrivesTheCameraKitAndTheAppOnTheVirtualClock) {
     EXPECT_EQ(longTaps, 1);
     EXPECT_GT(quitAt, 3.0);  // 0.5 + 1 + 0.5 + 1 s and a few frames, on the virtual clock
     EXPECT_LT(quitAt, 3.2);
+}
+
+TEST(InputScriptTest, FingersPressMoveAndReleaseSeparately) {
+    InputScript script = ParseInputScript(
+        "down 100 200\n"
+        "wait 1\n"
+        "move 300 200 0.5\n"
+        "up\n"
+        "down 100 100 200 100\n"
+        "move 50 100 250 100 0.5\n"
+        "up\n",
+        "s.txt");
+    ASSERT_TRUE(script.ok) << script.error;
+    Application app;
+    InputSystem input(app, {540, 960});
+    struct Seen {
+        double time;
+        PointerInput event;
+    };
+    std::vector<Seen> seen;
+    ScriptPlayer player(input, script.commands, {});
+    bool done = app.RunUntil(
+        [&] {
+            for (const auto& e : input.PointerEvents())
+                seen.push_back({app.GetWorld().GetTime().time, e});
+            return player.Finished() && input.PointerCount() == 0;
+        },
+        10);
+    ASSERT_TRUE(done);
+    const int one = ScriptPlayer::HeldFingerId, two = ScriptPlayer::HeldFingerId + 1;
+    auto phases = [&](int id) {
+        std::vector<PointerInput> out;
+        for (const auto& s : seen)
+            if (s.event.id == id)
+                out.push_back(s.event);
+        return out;
+    };
+    auto first = phases(one);
+    ASSERT_GE(first.size(), 4u);
+    EXPECT_EQ(first.front().phase, PointerPhase::Down);
+    // The finger stays down through the wait, then moves 200 px to the right and lifts there.
+    Vec2 pressedAt = first.front().position;
+    int downs = 0;
+    Vec2 lastUp{0, 0};
+    for (const auto& e : first) {
+        downs += e.phase == PointerPhase::Down;
+        if (e.phase == PointerPhase::Up)
+            lastUp = e.position;
+    }
+    EXPECT_EQ(downs, 2);  // the single press and the first of the two-finger press
+    auto second = phases(two);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second.front().phase, PointerPhase::Down);
+    EXPECT_EQ(second.back().phase, PointerPhase::Up);
+    EXPECT_NEAR(second.back().position.x - second.front().position.x, 50, 0.5f);
+    EXPECT_NEAR(lastUp.x - pressedAt.x, -50, 0.5f);  // the two-finger block ends at x 50
+    double firstUpAt = 0;
+    for (const auto& s : seen)
+        if (s.event.id == one && s.event.phase == PointerPhase::Up) {
+            firstUpAt = s.time;
+            break;
+        }
+    EXPECT_GT(firstUpAt, 1.5);  // 1 s held still, 0.5 s moving
+    EXPECT_LT(firstUpAt, 1.6);
 }

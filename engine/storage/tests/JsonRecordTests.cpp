@@ -129,6 +129,8 @@ TEST(JsonRecordTest, TextThatIsNotARecordFailsAndLeavesTheTarget) {
         {R"({"items": [{"id": 1})", "not valid JSON"},
         {"[1, 2]", "expected a JSON object"},
         {"\"text\"", "expected a JSON object"},
+        {R"({"x": 1e400})", "a number is out of range"},
+        {R"({"items": [{"progress": -1e999}]})", "a number is out of range"},
     };
     for (const auto& c : cases) {
         File f;

@@ -16,6 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/services/Localization.h"
+#include "src/coloring/ColoringManager.h"
+#include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/surround/ColoringSurroundManager.h"
 #include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/surround/RenderLayers.h"
@@ -85,8 +87,7 @@ void BuildWatermark(SceneObject& watermark) {
 
 }  // namespace
 
-SurroundSceneObjects BuildSurround(World& world) {
-    SurroundSceneObjects s;
+void BuildSurround(World& world, ColoringSceneObjects& s) {
     auto& root = world.CreateObject("Surround");
     s.surround = &root.AddComponent<ColoringSurroundManager>();
 
@@ -131,7 +132,10 @@ SurroundSceneObjects BuildSurround(World& world) {
     camera.SetEnabled(false);  // draws only when a snapshot is asked for
     s.preview = &previewObject.AddComponent<PreviewManager>();
     s.preview->previewCamera = &camera;
-    return s;
+    if (s.controller) {
+        s.controller->surroundManager = s.surround;
+        s.controller->previewManager = s.preview;
+    }
 }
 
 }  // namespace Vellumink::Coloring

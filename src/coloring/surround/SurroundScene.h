@@ -4,24 +4,17 @@
 // and the preview camera that writes the snapshots. Depths and layers: see
 // ColoringSurroundManager.h and RenderLayers.h.
 
-namespace Engine {
-class World;
-}
+#include "engine/core/World.h"
+#include "src/coloring/ColoringScene.h"
 
 namespace Vellumink::Coloring {
-
-class ColoringSurroundManager;
-class PreviewManager;
-
-struct SurroundSceneObjects {
-    ColoringSurroundManager* surround = nullptr;
-    PreviewManager* preview = nullptr;
-};
 
 // The preview render texture's side in pixels (the shipped previews' size).
 constexpr int PreviewTextureSize = 512;
 
-// Builds the objects into the world's active scene (inside a build scope).
-SurroundSceneObjects BuildSurround(Engine::World& world);
+// Builds the objects into the world's active scene (inside a build scope), records them in the
+// scene's objects and gives them to the controller. Built before the mode, whose last save at
+// teardown draws a snapshot with them.
+void BuildSurround(Engine::World& world, ColoringSceneObjects& s);
 
 }  // namespace Vellumink::Coloring

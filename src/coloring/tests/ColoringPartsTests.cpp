@@ -95,7 +95,10 @@ protected:
         manager->longTapTransform = &ring;
         stopwatch = &o.AddComponent<LongtapStopwatch>();
         stopwatch->longTapManager = manager;
-        stopwatch->reportLongTap = [this](const std::string& t) { reports.push_back(t); };
+        stopwatch->reportLongTap = [this](const std::string& t, double seconds) {
+            reports.push_back(t);
+            elapsed.push_back(seconds);
+        };
         manager->onLongTapStarted.Add([this] { ++started; });
         manager->onLongTapFinished.Add([this] { ++finished; });
         manager->Init([this](Engine::Vec2 p, float tol) { fills.push_back({p.x, p.y, tol}); });
@@ -107,6 +110,7 @@ protected:
     int started = 0, finished = 0;
     std::vector<Engine::Vec3> fills;
     std::vector<std::string> reports;
+    std::vector<double> elapsed;
 };
 
 TEST_F(LongTapTest, ReleasedBeforeFullFillsNothingAndRepeatsChangeNothing) {
@@ -132,21 +136,23 @@ TEST_F(LongTapTest, AFullRingFillsOneFrameLaterWithTheLongTapTolerance) {
     EXPECT_EQ(manager->longTapTransform->GetTransform().Position().z, -19);
 }
 
-TEST_F(LongTapTest, LongTapsOfThreeSecondsOrMoreAreReportedOncePerRun) {
+TEST_F(LongTapTest, LongTapsOfThreeSecondsOrMoreAreReportedOncePerRunWithTheRealTime) {
     manager->SetProgress(1);
-    app.RunFor(62);  // 1 min 2 s: the seconds part is 2
+    app.RunFor(2.5);
     manager->SetProgress(0);
     EXPECT_TRUE(reports.empty());
     manager->SetProgress(1);
-    app.RunFor(4.25);
+    app.RunFor(62);  // 1 min 2 s: long, though its seconds part is 2
     manager->SetProgress(0);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rfind("min: 00: sec: 04: msec: ", 0), 0u) << reports[0];
+    EXPECT_EQ(reports[0].rfind("min: 01: sec: 02: msec: ", 0), 0u) << reports[0];
+    EXPECT_NEAR(elapsed[0], 62.0, 0.05);
     manager->SetProgress(1);
     app.RunFor(5);
     manager->SetProgress(0);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(LongtapStopwatch::ReportText(64.25), "min: 01: sec: 04: msec: 250");
+    EXPECT_FALSE(LongtapStopwatch::ReportText(2.999));
 }
 
 }  // namespace

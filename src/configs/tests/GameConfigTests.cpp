@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "src/configs/GameConfig.h"
+#include "src/utils/DateTimeUtils.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink::Configs;
@@ -95,6 +96,14 @@ TEST_F(GameConfigTest, InitialValuesFromThePreferenceStore) {
     EXPECT_EQ(again.RateUsShowsCount(), 2);
     EXPECT_EQ(again.bannerSizePx, 150.0f);
     Prefs().SetInt("BoostersKey", 23);
+    again.UpdateBoosters();
+    EXPECT_FALSE(again.BoostersReceivedToday());
+    // The whole date: today counts, the same day of another month does not.
+    auto today = DateTime::Now();
+    Prefs().SetInt("BoostersKey", Vellumink::Utils::DateTimeUtils::DayStamp(today));
+    again.UpdateBoosters();
+    EXPECT_TRUE(again.BoostersReceivedToday());
+    Prefs().SetInt("BoostersKey", Vellumink::Utils::DateTimeUtils::DayStamp(today) - 100);
     again.UpdateBoosters();
     EXPECT_FALSE(again.BoostersReceivedToday());
 }

@@ -11,7 +11,7 @@ namespace {
 
 using Struct::GameSessionData;
 
-struct CountingConsent : ConsentManagerSeam {
+struct CountingConsent : ConsentManagerBase {
     int checks = 0, shows = 0;
     void CheckConsent() override { ++checks; }
     void ShowConsentDialogIfNeeded() override { ++shows; }
@@ -45,7 +45,7 @@ TEST(ControllerStart, MakesAnalyticsAndTheUiManagerAndChecksConsent) {
     f.gm->consentManager.Reset(consent);
     f.Step();
     EXPECT_TRUE(f.gm->analytics);
-    EXPECT_TRUE(f.gm->analytics->isInitialized);
+    EXPECT_TRUE(f.gm->analytics->IsActive());
     EXPECT_TRUE(f.gm->uiManager);
     EXPECT_EQ(consent->checks, 1);
 

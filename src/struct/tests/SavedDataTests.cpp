@@ -142,6 +142,7 @@ TEST_F(SavedDataTest, UnreadableFileIsKeptBesideAndTheLoadStartsEmpty) {
         {"array", "[1,2,3]", 0},
         {"wrong kind of list", R"({"coloredItems":{"a":1},"unlockedItems":[]})", 0},
         {"one bad record", R"({"coloredItems":[{"itemName":"ok"},"bad"]})", 2},
+        {"a number no double holds", R"({"coloredItems":[],"x":1e400})", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

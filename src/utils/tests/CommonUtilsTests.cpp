@@ -19,6 +19,14 @@ TEST(CommonUtilsTest, BoostersAddToStockOrToFive) {
     EXPECT_EQ(Engine::Preferences::Shared().GetInt("SearchBoosterButton"), 7);
     CommonUtils::AddBoosters("SearchBoosterButton", 1);
     EXPECT_EQ(Engine::Preferences::Shared().GetInt("SearchBoosterButton"), 8);
+    // An unusable stock counts as the default of five.
+    for (const char* bad : {"-3", "9999999999", "\"x\"", "1.5", "2147483647"}) {
+        Vk::Test::WriteText(Engine::Preferences::Shared().File(),
+                            std::string(R"({"SwitchModesButton": )") + bad + "}");
+        Engine::Preferences::Shared().Reload();
+        CommonUtils::AddBoosters("SwitchModesButton", 1);
+        EXPECT_EQ(Engine::Preferences::Shared().GetInt("SwitchModesButton"), 6) << bad;
+    }
     Engine::DataFolder::Reset();
 }
 

@@ -1,0 +1,49 @@
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/render/PictureRenderer.h"
+#include "src/coloring/ByNumbersFrontMeshesManager.h"
+#include "src/coloring/ColoringByNumbersManager.h"
+#include "src/coloring/CustomFocusTool.h"
+#include "src/coloring/CustomTouchCamera.h"
+#include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/LongTapManager.h"
+#include "src/coloring/NumbersManager.h"
+#include "src/coloring/SplashesPool.h"
+#include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/ui/ByNumbersUiManager.h"
+#include "src/coloring/ui/GeneralUiManager.h"
+
+namespace Vellumink::Coloring::ScenePart {
+
+using namespace Engine;
+
+void BuildByNumbersMode(World& world, ColoringSceneObjects& s) {
+    auto& modeObject = world.CreateObject("ColoringByNumbers");
+    s.byNumbers = &modeObject.AddComponent<ColoringByNumbersManager>();
+    s.byNumbers->uiManager = s.byNumbersUi;
+    s.byNumbers->frontMeshesManager = s.overlays;
+    s.byNumbers->numbersManager = s.numbers;
+    s.byNumbers->longTap = s.longTap;
+    s.byNumbers->focusCamera = s.focus;
+    s.byNumbers->objectContainers = {s.byNumbersPanel};
+    Ref<NumbersManager> numbers = s.numbers;
+    s.byNumbers->zoomEvent.Add([numbers](float criteria) {
+        if (numbers)
+            numbers->UpdateNumbersVisible(criteria);
+    });
+}
+
+void ConnectController(ColoringSceneObjects& s) {
+    s.controller->coloringByNumbers = s.byNumbers;
+    s.controller->touchCamera = s.touchCamera;
+    s.controller->splashes = s.splashes;
+    s.controller->uiManager = s.ui;
+    Ref<PictureRenderer> lineArt = s.lineArt;
+    s.controller->onPictureLoaded.Add([lineArt](std::shared_ptr<const Vector::VectorPicture> picture) {
+        if (lineArt)
+            lineArt->SetPicture(picture);
+    });
+}
+
+}  // namespace Vellumink::Coloring::ScenePart

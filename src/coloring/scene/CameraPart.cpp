@@ -1,0 +1,24 @@
+#include "engine/render/Camera.h"
+#include "src/coloring/CustomFocusTool.h"
+#include "src/coloring/CustomTouchCamera.h"
+#include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/surround/RenderLayers.h"
+
+namespace Vellumink::Coloring::ScenePart {
+
+using namespace Engine;
+
+void BuildCamera(World& world, ColoringSceneObjects& s) {
+    auto& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, CustomTouchCamera::CameraZ});
+    s.camera = &cameraObject.AddComponent<Camera>();
+    s.camera->backgroundColor = Color32{246, 245, 242, 255}.ToColor();
+    s.camera->cullingMask = RenderLayers::SceneCameraMask;
+    s.touchCamera = &cameraObject.AddComponent<CustomTouchCamera>();
+    s.touchCamera->SetCamera(s.camera);
+    s.focus = &cameraObject.AddComponent<CustomFocusTool>();
+    s.focus->_touchCamera = s.touchCamera;
+    s.focus->touchCamera = s.touchCamera;
+}
+
+}  // namespace Vellumink::Coloring::ScenePart

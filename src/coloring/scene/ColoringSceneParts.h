@@ -1,0 +1,34 @@
+#pragma once
+// The parts the coloring scene is built from, one builder per file of this folder. Each adds
+// its objects to the world and records them in the scene's objects; BuildColoringScene calls
+// them in the order below, which is also the order the objects are created, updated and drawn.
+
+#include "engine/core/World.h"
+#include "src/coloring/ColoringScene.h"
+
+namespace Vellumink::Coloring::ScenePart {
+
+// UI units: the canvas is scaled to this width; the by-numbers panel (indicator row and the
+// palette strip) is this tall.
+constexpr float ReferenceWidth = 1080;
+constexpr float PanelHeight = 330;
+
+// CameraPart.cpp: the camera at z −30 with the touch controller and the focus tool.
+void BuildCamera(Engine::World& world, ColoringSceneObjects& s);
+// PicturePart.cpp: the picture renderer with its colour table and the controller.
+void BuildPicture(Engine::World& world, ColoringSceneObjects& s);
+// PictureLayersPart.cpp: what lies on the picture, in picture units: the overlays, the line
+// art on top of them, the labels and the splash pool.
+void BuildPictureLayers(ColoringSceneObjects& s);
+// LongTapPart.cpp: the long-tap ring and its manager.
+void BuildLongTap(Engine::World& world, ColoringSceneObjects& s);
+// CanvasPart.cpp: the UI canvas scaled to the screen's width, the event system, and the UI
+// manager with the camera's viewport above the panel.
+void BuildCanvas(Engine::World& world, ColoringSceneObjects& s);
+// ByNumbersPanelPart.cpp: the by-numbers panel along the bottom with the palette strip.
+void BuildByNumbersPanel(ColoringSceneObjects& s);
+// ByNumbersModePart.cpp: the by-numbers mode, and the controller's references to the parts.
+void BuildByNumbersMode(Engine::World& world, ColoringSceneObjects& s);
+void ConnectController(ColoringSceneObjects& s);
+
+}  // namespace Vellumink::Coloring::ScenePart
