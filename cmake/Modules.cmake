@@ -14,13 +14,20 @@ endfunction()
 set(VK_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared test inputs")
 
 # vk_tests(NAME SOURCES ... DEPS ...)
-# One GoogleTest executable per module; each case becomes its own CTest test.
+# One GoogleTest executable per module; each case becomes its own CTest test. Every test gets
+# a data folder of its own; a binary that links an app library also has the app's session
+# state reset around each test.
 function(vk_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} vk_test_main vk_warnings)
+  if(ARG_DEPS MATCHES "(^|;)app_")
+    target_link_libraries(${name} PRIVATE vk_app_test_state)
+  endif()
+  # Parametrised cases are named by their suite's name generator, never by their values' bytes.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES LABELS "${ARG_LABELS}")
   # The environment is set by a script run after discovery: gtest_discover_tests would split

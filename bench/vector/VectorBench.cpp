@@ -2,8 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <sstream>
 
@@ -69,6 +73,41 @@ void BM_LoadAssetMandala10000(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_LoadAssetMandala10000)->Unit(benchmark::kMillisecond);
+
+// One polygon of N points, as a star of N/2 spikes (every sweep line meets thousands of its
+// edges) and as a wavy ring (an ordinary outline): the import grows about as N log N.
+std::string PolygonSvg(int points, bool star) {
+    std::string pts;
+    for (int i = 0; i < points; ++i) {
+        double a = 2 * std::numbers::pi * i / points;
+        double r = star ? (i % 2 == 0 ? 400 : 300) : 400 + 30 * std::sin(40 * a);
+        pts += fmt::format("{:.3f},{:.3f} ", 500 + r * std::cos(a), 500 + r * std::sin(a));
+    }
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1000"><polygon fill="#c33" points=")" +
+           pts + R"("/></svg>)";
+}
+
+void BM_ImportPolygon(benchmark::State& state, bool star) {
+    const std::string text = PolygonSvg(static_cast<int>(state.range(0)), star);
+    for (auto _ : state) {
+        auto r = ImportSvg(text, "polygon");
+        if (!r.Ok())
+            state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK_CAPTURE(BM_ImportPolygon, star, true)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportPolygon, wavy, false)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 // Random taps over the canvas, against every layer of the picture.
 void BM_TapWholePicture10000(benchmark::State& state) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/vector/SvgStroke.h"
 #include "engine/vector/Tessellator.h"
 
 namespace Engine::Vector {
@@ -16,12 +18,15 @@ namespace CL = ClipperLib;
 
 // Vertices closer than this (picture units) are merged before tessellation.
 constexpr double MergeDistance = 2e-5;
+// Edges a sweep holds at a time, on average, past which a simple outline skips the union.
+constexpr double LongSweep = 200;
 
 // Clipper works in integers: picture units times Scale.
 class Builder {
 public:
-    Builder(const SvgDocument& doc, const SvgImportOptions& options, std::vector<std::string>& warnings)
-        : _doc(doc), _options(options), _warnings(warnings) {
+    Builder(const SvgDocument& doc, const SvgImportOptions& options, ImportBudget& budget,
+            std::vector<std::string>& warnings)
+        : _doc(doc), _options(options), _budget(budget), _warnings(warnings) {
         double side = std::max<double>({doc.canvas.width, doc.canvas.height, 1e-6});
         _scale = double(1 << 24) / side;
         _tolerance = std::max(doc.tolerance, side * 1e-6);
@@ -42,33 +47,42 @@ public:
             std::vector<CL::Paths> parts;
             Color32 color;
             bool generated = false;
+            // Convex pieces drawn as they are (opaque, unclipped strokes and generated outlines).
+            std::vector<ConvexPiece> pieces;
         };
         std::vector<Art> art;
         for (const auto& item : _doc.items) {
+            if (_budget.Exceeded())
+                return picture;
             if (!InRange(item)) {
                 _warnings.push_back(fmt::format("'{}' lies too far outside the canvas; skipped", item.name));
                 continue;
             }
             if (item.fill) {
-                CL::Paths area = Clip(FillArea(item.polylines, item.evenOdd), item.clips);
+                CL::Paths area =
+                    Clip(FillArea(item.polylines, item.evenOdd, item.name), item.clips, item.name);
                 if (area.empty()) {
                     // Nothing to draw: an empty path, or clipped away.
                 } else if (item.lineArt) {
-                    art.push_back({item.name, {std::move(area)}, *item.fill, false});
+                    art.push_back({item.name, {std::move(area)}, *item.fill, false, {}});
                 } else {
                     regions.push_back({&item, std::move(area), {}});
                 }
             }
             if (item.stroke) {
-                CL::Paths outline = Clip(StrokeArea(item.polylines, *item.stroke), item.clips);
-                if (!outline.empty()) {
-                    art.push_back({item.fill && !item.lineArt ? item.name + " stroke" : item.name,
-                                   {std::move(outline)},
-                                   item.stroke->color,
-                                   false});
+                std::string name = item.fill && !item.lineArt ? item.name + " stroke" : item.name;
+                if (item.stroke->color.a == 255 && item.clips.empty()) {
+                    art.push_back({name, {}, item.stroke->color, false, item.stroke->pieces});
+                } else {
+                    // Translucent strokes must not darken where their pieces overlap.
+                    CL::Paths outline = Clip(Union(item.stroke->pieces, name), item.clips, name);
+                    if (!outline.empty())
+                        art.push_back({name, {std::move(outline)}, item.stroke->color, false, {}});
                 }
             }
         }
+        if (_budget.Exceeded())
+            return picture;
         for (auto& r : regions)
             r.bounds = Bounds(r.paths);
 
@@ -83,6 +97,14 @@ public:
                 visible[i] = regions[i].paths;
                 continue;
             }
+            {
+                std::vector<SweepEdge> edges;
+                AddEdges(regions[i].paths, edges);
+                for (int j : above)
+                    AddEdges(regions[j].paths, edges);
+                if (!_budget.Operation(edges, regions[i].item->name))
+                    return picture;
+            }
             CL::Clipper c;
             c.AddPaths(regions[i].paths, CL::ptSubject, true);
             for (int j : above)
@@ -90,7 +112,7 @@ public:
             CL::Paths rest;
             c.Execute(CL::ctDifference, rest, CL::pftNonZero, CL::pftNonZero);
             if (std::abs(Area(rest) - Area(regions[i].paths)) > 1e-9 * Area(regions[i].paths)) {
-                rest = Open(rest);
+                rest = Open(rest, regions[i].item->name);
             }
             visible[i] = std::move(rest);
         }
@@ -98,7 +120,7 @@ public:
         std::vector<Color32> colors;
         for (std::size_t i = 0; i < regions.size(); ++i)
             colors.push_back(*regions[i].item->fill);
-        for (std::size_t i = 0; i < regions.size(); ++i) {
+        for (std::size_t i = 0; i < regions.size() && !_budget.Exceeded(); ++i) {
             if (colors[i].a < 255)
                 colors[i] = OpaqueColor(regions, colors, i);
         }
@@ -108,6 +130,8 @@ public:
         for (std::size_t i = 0; i < regions.size(); ++i)
             kept += visible[i].empty() ? 0 : 1;
         for (std::size_t i = 0; i < regions.size(); ++i) {
+            if (_budget.Exceeded())
+                return picture;
             if (visible[i].empty()) {
                 _warnings.push_back(fmt::format("layer '{}' is hidden by the shapes above it; dropped",
                                                 regions[i].item->name));
@@ -131,16 +155,23 @@ public:
         }
 
         if (art.empty() && colorable > 0) {
-            art.push_back({"outline (generated)", GeneratedOutline(visible), _options.outlineColor, true});
+            art.push_back(
+                {"outline (generated)", {}, _options.outlineColor, true, GeneratedOutline(visible)});
         }
         int lineArt = 0;
         for (auto& a : art) {
+            if (_budget.Exceeded())
+                return picture;
             Layer layer;
             layer.name = a.name;
             layer.generatedOutline = a.generated;
             Shape shape;
             for (const auto& part : a.parts)
                 Append(shape, Tessellated(part, a.name));
+            std::size_t vertices = shape.vertices.size(), triangles = shape.indices.size() / 3;
+            AppendPieces(shape, a.pieces);
+            if (!_budget.AddTriangles(shape.indices.size() / 3 - triangles, shape.vertices.size() - vertices))
+                return picture;
             shape.depth = static_cast<float>(LineArtDepth + lineArt);
             shape.fill = a.color;
             if (shape.indices.empty())
@@ -156,8 +187,7 @@ private:
     // A region is painted in opaque colours, so a translucent one takes the colour it shows over
     // what lies beneath it: its blend over each region below, weighted by the area it covers.
     template <class R>
-    Color32 OpaqueColor(const std::vector<R>& regions, const std::vector<Color32>& colors,
-                        std::size_t i) const {
+    Color32 OpaqueColor(const std::vector<R>& regions, const std::vector<Color32>& colors, std::size_t i) {
         const CL::Paths& area = regions[i].paths;
         double total = Area(area);
         if (total <= 0)
@@ -178,6 +208,8 @@ private:
             const auto& r = regions[i].bounds;
             if (!(b.left < r.right && r.left < b.right && b.top < r.bottom && r.top < b.bottom))
                 continue;
+            if (!Charge({&area, &regions[j].paths, &above}, regions[i].item->name))
+                return colors[i];
             CL::Clipper c;
             c.AddPaths(area, CL::ptSubject, true);
             c.AddPaths(regions[j].paths, CL::ptClip, true);
@@ -268,10 +300,17 @@ private:
     bool InRange(const SvgDrawItem& item) const {
         if (!InRange(item.polylines))
             return false;
-        if (item.stroke && !(std::abs(item.stroke->width * _scale) < 1e15))
-            return false;
+        if (item.stroke) {
+            constexpr double Limit = 1e15;
+            for (const auto& piece : item.stroke->pieces) {
+                for (const auto& p : piece) {
+                    if (!(std::abs(p.x * _scale) < Limit && std::abs(p.y * _scale) < Limit))
+                        return false;
+                }
+            }
+        }
         for (const auto& clip : item.clips) {
-            for (const auto& part : clip) {
+            for (const auto& part : *clip) {
                 if (!InRange(part.polylines))
                     return false;
             }
@@ -295,7 +334,7 @@ private:
         return path;
     }
 
-    CL::Paths FillArea(const std::vector<Polyline>& polylines, bool evenOdd) const {
+    CL::Paths FillArea(const std::vector<Polyline>& polylines, bool evenOdd, const std::string& name) {
         CL::Paths paths;
         for (const auto& pl : polylines) {
             CL::Path p = ToPath(pl);
@@ -304,6 +343,19 @@ private:
         }
         if (paths.empty())
             return {};
+        std::vector<SweepEdge> edges;
+        AddEdges(paths, edges);
+        SweepEstimate est;
+        if (!_budget.Operation(edges, name, false, &est))
+            return {};
+        // One outline that never crosses itself is its own area. Taken as it is only when the
+        // union's sweep would be long, so ordinary pictures keep the clipper's form.
+        if (paths.size() == 1 && est.crossings == 0 &&
+            est.work > LongSweep * static_cast<double>(edges.size())) {
+            if (CL::Area(paths[0]) < 0)
+                std::reverse(paths[0].begin(), paths[0].end());
+            return paths;
+        }
         CL::Clipper c;
         c.AddPaths(paths, CL::ptSubject, true);
         CL::Paths out;
@@ -312,38 +364,38 @@ private:
         return out;
     }
 
-    CL::Paths StrokeArea(const std::vector<Polyline>& polylines, const SvgStrokeSpec& stroke) const {
-        CL::JoinType join = stroke.join == SvgLineJoin::Round   ? CL::jtRound
-                            : stroke.join == SvgLineJoin::Bevel ? CL::jtSquare
-                                                                : CL::jtMiter;
-        CL::EndType cap = stroke.cap == SvgLineCap::Round    ? CL::etOpenRound
-                          : stroke.cap == SvgLineCap::Square ? CL::etOpenSquare
-                                                             : CL::etOpenButt;
-        CL::ClipperOffset off(stroke.miterLimit, _tolerance * _scale);
-        bool any = false;
-        for (const auto& pl : polylines) {
-            CL::Path p = ToPath(pl);
-            if (p.size() < 2)
-                continue;
-            off.AddPath(p, join, pl.closed ? CL::etClosedLine : cap);
-            any = true;
+    // The union of convex pieces (a stroke's area).
+    CL::Paths Union(const std::vector<ConvexPiece>& pieces, const std::string& name) {
+        CL::Paths paths;
+        paths.reserve(pieces.size());
+        for (const auto& piece : pieces) {
+            CL::Path p;
+            p.reserve(piece.size());
+            for (const auto& q : piece)
+                p.push_back(ToInt(q));
+            paths.push_back(std::move(p));
         }
-        if (!any)
+        if (paths.empty() || !Charge({&paths}, name))
             return {};
+        CL::Clipper c;
+        c.AddPaths(paths, CL::ptSubject, true);
         CL::Paths out;
-        off.Execute(out, stroke.width * 0.5 * _scale);
+        c.Execute(CL::ctUnion, out, CL::pftNonZero, CL::pftNonZero);
         return out;
     }
 
-    CL::Paths Clip(CL::Paths area, const std::vector<SvgClip>& clips) const {
+    CL::Paths Clip(CL::Paths area, const std::vector<std::shared_ptr<const SvgClip>>& clips,
+                   const std::string& name) {
         for (const auto& clip : clips) {
             if (area.empty())
                 break;
             CL::Paths clipArea;
-            for (const auto& part : clip) {
-                CL::Paths p = FillArea(part.polylines, part.evenOdd);
+            for (const auto& part : *clip) {
+                CL::Paths p = FillArea(part.polylines, part.evenOdd, name);
                 clipArea.insert(clipArea.end(), p.begin(), p.end());
             }
+            if (!Charge({&area, &clipArea}, name))
+                return {};
             CL::Clipper c;
             c.AddPaths(area, CL::ptSubject, true);
             c.AddPaths(clipArea, CL::ptClip, true);
@@ -355,7 +407,12 @@ private:
     }
 
     // Removes the slivers a cut leaves along shared, separately flattened edges.
-    CL::Paths Open(const CL::Paths& paths) const {
+    CL::Paths Open(const CL::Paths& paths, const std::string& name) {
+        // Two offsets and a cut, each about as costly as a sweep over the outline.
+        for (int k = 0; k < 3; ++k) {
+            if (!Charge({&paths}, name, true))
+                return {};
+        }
         double d = _tolerance * _scale;
         CL::ClipperOffset shrink(3.0, d * 0.25);
         shrink.AddPaths(paths, CL::jtMiter, CL::etClosedPolygon);
@@ -376,21 +433,58 @@ private:
         return inside;
     }
 
-    // A band along each region's boundary, region by region: one union of every band would cost
-    // far more on pictures of thousands of regions, and the bands are opaque.
-    std::vector<CL::Paths> GeneratedOutline(const std::vector<CL::Paths>& visible) const {
+    // A band along each region's boundary, stroked piece by piece: no union, so its cost
+    // follows the number of points whatever the regions' shapes, and the bands are opaque.
+    std::vector<ConvexPiece> GeneratedOutline(const std::vector<CL::Paths>& visible) {
         double side = std::max(_doc.canvas.width, _doc.canvas.height);
-        std::vector<CL::Paths> parts;
+        StrokeGeometry g{
+            side * _options.outlineWidthFraction, SvgLineJoin::Round, SvgLineCap::Butt, 4, {}, 0};
+        std::vector<ConvexPiece> pieces;
+        std::vector<Polyline> lines;
         for (const auto& v : visible) {
-            if (v.empty())
-                continue;
-            CL::ClipperOffset off(2.0, _tolerance * _scale);
-            off.AddPaths(v, CL::jtRound, CL::etClosedLine);
-            CL::Paths out;
-            off.Execute(out, side * _options.outlineWidthFraction * 0.5 * _scale);
-            parts.push_back(std::move(out));
+            lines.clear();
+            for (const auto& path : v) {
+                Polyline pl;
+                pl.closed = true;
+                pl.points.reserve(path.size());
+                for (const auto& q : path)
+                    pl.points.push_back({q.X / _scale, q.Y / _scale});
+                lines.push_back(std::move(pl));
+            }
+            std::size_t before = pieces.size();
+            StrokePolylines(lines, g, _tolerance, pieces);
+            std::size_t points = 0;
+            for (std::size_t k = before; k < pieces.size(); ++k)
+                points += pieces[k].size();
+            if (!_budget.AddPoints(points))
+                return {};
         }
-        return parts;
+        return pieces;
+    }
+
+    // Convex pieces as fans of clockwise triangles.
+    static void AppendPieces(Shape& to, const std::vector<ConvexPiece>& pieces) {
+        Vec2 mn{std::numeric_limits<float>::max()}, mx{std::numeric_limits<float>::lowest()};
+        if (!to.vertices.empty()) {
+            mn = to.bounds.Min();
+            mx = to.bounds.Max();
+        }
+        for (const auto& piece : pieces) {
+            if (piece.size() < 3)
+                continue;
+            auto base = static_cast<std::uint32_t>(to.vertices.size());
+            for (const auto& p : piece) {
+                Vec2 v{static_cast<float>(p.x), static_cast<float>(p.y)};
+                to.vertices.push_back(v);
+                mn = glm::min(mn, v);
+                mx = glm::max(mx, v);
+            }
+            // The pieces are counter-clockwise: reversed fans are clockwise.
+            for (std::uint32_t k = 1; k + 1 < piece.size(); ++k)
+                to.indices.insert(to.indices.end(), {base, base + k + 1, base + k});
+        }
+        if (!to.vertices.empty())
+            to.bounds = Rect::MinMax(mn, mx);
     }
 
     static void Append(Shape& to, const Shape& from) {
@@ -421,9 +515,38 @@ private:
             contours.push_back(std::move(c));
         }
         Shape shape;
+        std::vector<SweepEdge> edges;
+        for (const auto& c : contours) {
+            for (std::size_t k = 0; k < c.size(); ++k) {
+                const DVec2 &a = c[k], &b = c[(k + 1) % c.size()];
+                edges.push_back({a.x, a.y, b.x, b.y});
+            }
+        }
+        if (!_budget.Operation(edges, name, true))
+            return shape;
         if (!Tessellate(contours, shape))
             _warnings.push_back(fmt::format("layer '{}': the tessellator reported an error", name));
+        _budget.AddTriangles(shape.indices.size() / 3, shape.vertices.size());
         return shape;
+    }
+
+    static void AddEdges(const CL::Paths& paths, std::vector<SweepEdge>& edges) {
+        for (const auto& p : paths) {
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                const auto &a = p[k], &b = p[(k + 1) % p.size()];
+                edges.push_back({static_cast<double>(a.X), static_cast<double>(a.Y), static_cast<double>(b.X),
+                                 static_cast<double>(b.Y)});
+            }
+        }
+    }
+
+    // Checks a polygon operation over these inputs against the budget before it runs.
+    bool Charge(std::initializer_list<const CL::Paths*> inputs, const std::string& name,
+                bool simple = false) {
+        std::vector<SweepEdge> edges;
+        for (const auto* in : inputs)
+            AddEdges(*in, edges);
+        return _budget.Operation(edges, name, simple);
     }
 
     static double Area(const CL::Paths& paths) {
@@ -470,6 +593,7 @@ private:
 
     const SvgDocument& _doc;
     const SvgImportOptions& _options;
+    ImportBudget& _budget;
     std::vector<std::string>& _warnings;
     double _scale = 1;
     double _tolerance = 0.01;
@@ -477,9 +601,9 @@ private:
 
 }  // namespace
 
-VectorPicture BuildPicture(const SvgDocument& doc, const SvgImportOptions& options,
+VectorPicture BuildPicture(const SvgDocument& doc, const SvgImportOptions& options, ImportBudget& budget,
                            std::vector<std::string>& warnings) {
-    return Builder(doc, options, warnings).Build();
+    return Builder(doc, options, budget, warnings).Build();
 }
 
 }  // namespace Engine::Vector

@@ -9,7 +9,8 @@
 
 namespace Engine::Vector {
 
-VectorPicture BuildPicture(const SvgDocument& doc, const SvgImportOptions& options,
+// Stops early, leaving `budget` exceeded, when a limit is passed.
+VectorPicture BuildPicture(const SvgDocument& doc, const SvgImportOptions& options, ImportBudget& budget,
                            std::vector<std::string>& warnings);
 
 }  // namespace Engine::Vector

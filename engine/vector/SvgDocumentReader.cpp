@@ -3,7 +3,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -15,9 +17,6 @@ namespace Engine::Vector {
 namespace {
 
 constexpr int MaxDepth = 64;
-// Elements drawn, <use> expansions included: a document past this is refused rather than
-// let grow without bound (a <use> of a group of <use>s of …).
-constexpr int MaxElements = 200000;
 
 std::string_view LocalName(const pugi::xml_node& n) {
     std::string_view name = n.name();
@@ -35,19 +34,13 @@ const char* const PresentationAttributes[] = {"fill",
                                               "stroke-linecap",
                                               "stroke-miterlimit",
                                               "opacity",
+                                              "stroke-dasharray",
+                                              "stroke-dashoffset",
                                               "color",
                                               "display",
                                               "visibility",
                                               "clip-path",
                                               "clip-rule"};
-
-double NumberAttr(const pugi::xml_node& n, const char* name, double fallback = 0) {
-    pugi::xml_attribute a = n.attribute(name);
-    if (!a)
-        return fallback;
-    auto v = ParseLength(a.value());
-    return v ? *v : fallback;
-}
 
 std::string Href(const pugi::xml_node& n) {
     const char* h = n.attribute("href").value();
@@ -57,11 +50,63 @@ std::string Href(const pugi::xml_node& n) {
     return v.starts_with("#") ? std::string(v.substr(1)) : std::string();
 }
 
+// The user-space size that percentages refer to.
+struct Viewport {
+    double width = 100, height = 100;
+    double Diagonal() const { return std::sqrt((width * width + height * height) * 0.5); }
+};
+
+// A viewBox mapped into a viewport as preserveAspectRatio says.
+Affine ViewBoxTransform(const std::vector<double>& vb, double x, double y, double w, double h,
+                        std::string_view par) {
+    double sx = w / vb[2], sy = h / vb[3];
+    std::string_view align = par;
+    while (!align.empty() && align.front() == ' ')
+        align.remove_prefix(1);
+    if (align.starts_with("defer"))
+        align.remove_prefix(5);
+    while (!align.empty() && align.front() == ' ')
+        align.remove_prefix(1);
+    bool none = align.starts_with("none");
+    bool slice = align.find("slice") != std::string_view::npos;
+    if (!none) {
+        double s = slice ? std::max(sx, sy) : std::min(sx, sy);
+        sx = sy = s;
+    }
+    double tx = x - vb[0] * sx, ty = y - vb[1] * sy;
+    if (!none) {
+        double fx = 0.5, fy = 0.5;
+        if (align.size() >= 8) {
+            std::string_view ax = align.substr(0, 4), ay = align.substr(4, 4);
+            fx = ax == "xMin" ? 0 : ax == "xMax" ? 1 : 0.5;
+            fy = ay == "YMin" ? 0 : ay == "YMax" ? 1 : 0.5;
+        }
+        tx += (w - vb[2] * sx) * fx;
+        ty += (h - vb[3] * sy) * fy;
+    }
+    return Affine{sx, 0, 0, sy, tx, ty};
+}
+
+bool ParseViewBox(const pugi::xml_node& n, std::vector<double>& vb) {
+    vb.clear();
+    pugi::xml_attribute a = n.attribute("viewBox");
+    if (!a)
+        return false;
+    if (!ParseNumberList(a.value(), vb) || vb.size() != 4 || !(vb[2] > 0) || !(vb[3] > 0)) {
+        vb.clear();
+        return false;
+    }
+    return true;
+}
+
 class DocumentReader {
 public:
-    DocumentReader(SvgDocument& doc, std::string_view source) : _doc(doc), _source(source) {}
+    // `canvas`: the viewBox to use when the document has no size of its own.
+    DocumentReader(SvgDocument& doc, std::string_view source, const SvgReadOptions& options,
+                   ImportBudget& budget, std::vector<double> canvas = {})
+        : _doc(doc), _source(source), _options(options), _budget(budget), _givenCanvas(std::move(canvas)) {}
 
-    void Read(std::string_view text, double toleranceFraction) {
+    void Read(std::string_view text) {
         pugi::xml_parse_result parsed =
             _xml.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_cdata);
         if (!parsed) {
@@ -75,15 +120,56 @@ public:
             return;
         }
         IndexIds(root);
-        if (!ReadCanvas(root))
+        std::vector<double> vb;
+        if (!ReadCanvas(root, vb))
             return;
-        _doc.tolerance = std::max(_doc.canvas.width, _doc.canvas.height) * toleranceFraction;
-        // SVG's y points down; the picture's points up: world = (x, −y).
-        Affine flip{1, 0, 0, -1, 0, 0};
+        Normalise(vb);
+        _viewports.push_back({vb[2], vb[3]});
         SvgStyle base;
-        for (pugi::xml_node child : root.children())
-            Walk(child, base, flip, 1.0, false, {}, 0);
+        SvgStyle rootStyle = ComputeStyle(root, base);
+        if (!rootStyle.displayNone) {
+            for (pugi::xml_node child : root.children())
+                Walk(child, rootStyle, _toPicture, rootStyle.opacity, false, {}, 0);
+        }
+        if (_budget.Exceeded()) {
+            _doc.error = fmt::format("{}: {}", _source, _budget.Message());
+            return;
+        }
+        for (const auto& [what, count] : _unsupported) {
+            _doc.warnings.push_back(count == 1
+                                        ? fmt::format("{} is not supported; left out", what)
+                                        : fmt::format("{} is not supported; left out {} times", what, count));
+        }
     }
+
+    // The extent of what the document draws, in its own user units (for documents without a
+    // size of their own).
+    bool DrawnBounds(std::vector<double>& vb) {
+        DVec2 mn{std::numeric_limits<double>::max()}, mx{std::numeric_limits<double>::lowest()};
+        for (const auto& item : _doc.items) {
+            for (const auto& pl : item.polylines) {
+                for (const auto& p : pl.points) {
+                    mn = glm::min(mn, p);
+                    mx = glm::max(mx, p);
+                }
+            }
+            if (item.stroke) {
+                for (const auto& piece : item.stroke->pieces) {
+                    for (const auto& p : piece) {
+                        mn = glm::min(mn, p);
+                        mx = glm::max(mx, p);
+                    }
+                }
+            }
+        }
+        if (!(mx.x > mn.x) || !(mx.y > mn.y))
+            return false;
+        // Items are in flipped units (y up) here, scale 1.
+        vb = {mn.x, -mx.y, mx.x - mn.x, mx.y - mn.y};
+        return true;
+    }
+
+    bool needsDrawnBounds = false;
 
 private:
     void IndexIds(const pugi::xml_node& root) {
@@ -106,27 +192,66 @@ private:
         }
     }
 
-    bool ReadCanvas(const pugi::xml_node& root) {
-        std::vector<double> vb;
-        if (pugi::xml_attribute a = root.attribute("viewBox")) {
-            if (!ParseNumberList(a.value(), vb) || vb.size() != 4 || vb[2] <= 0 || vb[3] <= 0) {
-                _doc.warnings.push_back(fmt::format("viewBox '{}' is not valid; ignored", a.value()));
-                vb.clear();
-            }
-        }
-        if (vb.empty()) {
-            auto w = ParseLength(root.attribute("width").value());
-            auto h = ParseLength(root.attribute("height").value());
-            if (!w || !h || *w <= 0 || *h <= 0) {
-                _doc.error =
-                    fmt::format("{}: <svg> has neither a valid viewBox nor width and height", _source);
-                return false;
-            }
+    bool ReadCanvas(const pugi::xml_node& root, std::vector<double>& vb) {
+        if (root.attribute("viewBox") && !ParseViewBox(root, vb))
+            _doc.warnings.push_back(
+                fmt::format("viewBox '{}' is not valid; ignored", root.attribute("viewBox").value()));
+        if (!vb.empty())
+            return true;
+        auto w = ParseLength(root.attribute("width").value());
+        auto h = ParseLength(root.attribute("height").value());
+        if (w && h && *w > 0 && *h > 0 && std::isfinite(*w) && std::isfinite(*h)) {
             vb = {0, 0, *w, *h};
+            return true;
         }
-        _doc.canvas = Rect{static_cast<float>(vb[0]), static_cast<float>(-(vb[1] + vb[3])),
-                           static_cast<float>(vb[2]), static_cast<float>(vb[3])};
+        if (!_givenCanvas.empty()) {
+            vb = _givenCanvas;
+            return true;
+        }
+        // No size of its own: the caller reads it once to measure what it draws.
+        needsDrawnBounds = true;
+        vb = {0, 0, 100, 100};
         return true;
+    }
+
+    // Every picture comes out at the frame's size whatever its units: scaled to fit the frame
+    // (either way round) and centred on the origin, y up.
+    void Normalise(const std::vector<double>& vb) {
+        double shortSide = std::min(vb[2], vb[3]), longSide = std::max(vb[2], vb[3]);
+        double s = std::min(_options.frameShortSide / shortSide, _options.frameLongSide / longSide);
+        _doc.scale = s;
+        _doc.centre = {vb[0] + vb[2] * 0.5, vb[1] + vb[3] * 0.5};
+        if (needsDrawnBounds) {
+            // Measuring only: user units, y flipped.
+            _doc.scale = s = 1;
+            _doc.centre = {0, 0};
+        }
+        _toPicture = Affine{s, 0, 0, -s, -s * _doc.centre.x, s * _doc.centre.y};
+        double w = vb[2] * s, h = vb[3] * s;
+        _doc.canvas = Rect{static_cast<float>(-w * 0.5), static_cast<float>(-h * 0.5), static_cast<float>(w),
+                           static_cast<float>(h)};
+        _doc.tolerance = std::max(_doc.canvas.width, _doc.canvas.height) * _options.toleranceFraction;
+    }
+
+    void Unsupported(const std::string& what) { ++_unsupported[what]; }
+
+    const Viewport& CurrentViewport() const { return _viewports.back(); }
+
+    double Length(const pugi::xml_node& n, const char* name, double reference, double fallback = 0) {
+        pugi::xml_attribute a = n.attribute(name);
+        if (!a)
+            return fallback;
+        auto v = ParseLength(a.value(), reference);
+        return v && std::isfinite(*v) ? *v : fallback;
+    }
+    double X(const pugi::xml_node& n, const char* name, double fallback = 0) {
+        return Length(n, name, CurrentViewport().width, fallback);
+    }
+    double Y(const pugi::xml_node& n, const char* name, double fallback = 0) {
+        return Length(n, name, CurrentViewport().height, fallback);
+    }
+    double Diagonal(const pugi::xml_node& n, const char* name, double fallback = 0) {
+        return Length(n, name, CurrentViewport().Diagonal(), fallback);
     }
 
     SvgStyle ComputeStyle(const pugi::xml_node& n, const SvgStyle& parent) {
@@ -140,9 +265,19 @@ private:
                 s.Apply(k, v, _doc.warnings);
         }
         if (pugi::xml_attribute st = n.attribute("style")) {
-            for (const auto& [k, v] : ParseDeclarations(st.value()))
-                s.Apply(k, v, _doc.warnings);
+            for (const auto& [k, v] : ParseDeclarations(st.value())) {
+                if (k == "filter" && v != "none")
+                    Unsupported("the filter effect");
+                else if (k == "mask" && v != "none")
+                    Unsupported("the mask");
+                else
+                    s.Apply(k, v, _doc.warnings);
+            }
         }
+        if (n.attribute("filter") && std::string_view(n.attribute("filter").value()) != "none")
+            Unsupported("the filter effect");
+        if (n.attribute("mask") && std::string_view(n.attribute("mask").value()) != "none")
+            Unsupported("the mask");
         return s;
     }
 
@@ -158,7 +293,8 @@ private:
         return t;
     }
 
-    // The flat colour of a paint: gradients become the average of their stops.
+    // The flat colour of a paint: gradients become the average of their stops, patterns the
+    // average of what they draw.
     std::optional<Color32> ResolvePaint(const SvgPaint& p, const SvgStyle& s, double opacity) {
         std::optional<Color32> c;
         switch (p.kind) {
@@ -170,20 +306,44 @@ private:
             case SvgPaint::Kind::CurrentColor:
                 c = s.color;
                 break;
-            case SvgPaint::Kind::Url:
-                c = GradientColor(p.url);
-                if (!c) {
-                    _doc.warnings.push_back(
-                        fmt::format("paint url(#{}) is not a gradient with stops; fill dropped", p.url));
-                    return std::nullopt;
+            case SvgPaint::Kind::Url: {
+                auto server = ServerColor(p.url);
+                if (server) {
+                    c = *server;
+                    break;
+                }
+                switch (p.fallback) {
+                    case SvgPaint::Kind::Color:
+                        c = p.color;
+                        break;
+                    case SvgPaint::Kind::CurrentColor:
+                        c = s.color;
+                        break;
+                    case SvgPaint::Kind::None:
+                        return std::nullopt;
+                    case SvgPaint::Kind::Url:
+                        _doc.warnings.push_back(fmt::format(
+                            "paint url(#{}) is not a gradient or a pattern; fill dropped", p.url));
+                        return std::nullopt;
                 }
                 break;
+            }
         }
         double a = c->a / 255.0 * opacity;
-        if (a <= 0)
+        if (!(a > 0))
             return std::nullopt;
         c->a = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0));
         return c;
+    }
+
+    std::optional<Color32> ServerColor(const std::string& id) {
+        auto it = _ids.find(id);
+        if (it == _ids.end())
+            return std::nullopt;
+        std::string_view tag = LocalName(it->second);
+        if (tag == "pattern")
+            return PatternColor(it->second);
+        return GradientColor(id);
     }
 
     std::optional<Color32> GradientColor(const std::string& id) {
@@ -231,37 +391,112 @@ private:
         return std::nullopt;
     }
 
+    // A pattern's tile, averaged: the colours of its filled children weighted by their area,
+    // over the tile's area (what they leave uncovered is transparent).
+    std::optional<Color32> PatternColor(pugi::xml_node pattern) {
+        for (int hop = 0; hop < 8 && !pattern.first_child(); ++hop) {
+            auto it = _ids.find(Href(pattern));
+            if (it == _ids.end() || LocalName(it->second) != "pattern")
+                break;
+            pattern = it->second;
+        }
+        double w = Length(pattern, "width", 1), h = Length(pattern, "height", 1);
+        std::vector<double> vb;
+        if (ParseViewBox(pattern, vb)) {
+            w = vb[2];
+            h = vb[3];
+        }
+        double tile = w * h;
+        double sum[3] = {0, 0, 0}, covered = 0;
+        SvgStyle base;
+        std::vector<pugi::xml_node> stack;
+        for (pugi::xml_node c = pattern.last_child(); c; c = c.previous_sibling())
+            stack.push_back(c);
+        int visited = 0;
+        while (!stack.empty() && ++visited < 4096) {
+            pugi::xml_node n = stack.back();
+            stack.pop_back();
+            if (n.type() != pugi::node_element)
+                continue;
+            std::string_view tag = LocalName(n);
+            if (tag == "g") {
+                for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling())
+                    stack.push_back(c);
+                continue;
+            }
+            bool open = false;
+            auto path = Geometry(n, tag, open);
+            if (!path || open)
+                continue;
+            SvgStyle s = ComputeStyle(n, base);
+            auto color =
+                s.fill.kind == SvgPaint::Kind::Color ? std::optional<Color32>(s.fill.color) : std::nullopt;
+            if (!color)
+                continue;
+            std::vector<Polyline> lines;
+            if (!FlattenPath(*path, std::max(w, h) / 64, 100000, lines))
+                continue;
+            double area = 0;
+            for (const auto& pl : lines) {
+                for (std::size_t i = 0; i < pl.points.size(); ++i) {
+                    const DVec2& a = pl.points[i];
+                    const DVec2& b = pl.points[(i + 1) % pl.points.size()];
+                    area += a.x * b.y - a.y * b.x;
+                }
+            }
+            area = std::abs(area) * 0.5 * (color->a / 255.0) * std::clamp(s.fillOpacity, 0.0, 1.0);
+            sum[0] += color->r * area;
+            sum[1] += color->g * area;
+            sum[2] += color->b * area;
+            covered += area;
+        }
+        if (!(covered > 0) || !(tile > 0))
+            return std::nullopt;
+        auto q = [&](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); };
+        return Color32{q(sum[0] / covered), q(sum[1] / covered), q(sum[2] / covered),
+                       q(std::min(1.0, covered / tile) * 255.0)};
+    }
+
     // The element's geometry as path data in its own coordinates; nullopt when it has none.
     std::optional<PathData> Geometry(const pugi::xml_node& n, std::string_view tag, bool& open) {
         std::string err;
         PathData path;
         open = false;
+        auto autoRadius = [](const pugi::xml_node& e, const char* name) {
+            pugi::xml_attribute a = e.attribute(name);
+            return !a || std::string_view(a.value()) == "auto";
+        };
         if (tag == "path") {
             path = ParsePathData(n.attribute("d").value(), err);
         } else if (tag == "rect") {
-            double w = NumberAttr(n, "width"), h = NumberAttr(n, "height");
-            if (w <= 0 || h <= 0)
+            double w = X(n, "width"), h = Y(n, "height");
+            if (!(w > 0) || !(h > 0))
                 return std::nullopt;
-            pugi::xml_attribute rxa = n.attribute("rx"), rya = n.attribute("ry");
-            double rx = NumberAttr(n, "rx", -1), ry = NumberAttr(n, "ry", -1);
-            if (!rxa || rx < 0)
-                rx = (rya && ry >= 0) ? ry : 0;
-            if (!rya || ry < 0)
+            double rx = X(n, "rx", -1), ry = Y(n, "ry", -1);
+            bool rxAuto = autoRadius(n, "rx") || rx < 0, ryAuto = autoRadius(n, "ry") || ry < 0;
+            if (rxAuto)
+                rx = ryAuto ? 0 : ry;
+            if (ryAuto)
                 ry = rx;
-            path = RectPath(NumberAttr(n, "x"), NumberAttr(n, "y"), w, h, rx, ry);
+            path = RectPath(X(n, "x"), Y(n, "y"), w, h, rx, ry);
         } else if (tag == "circle") {
-            double r = NumberAttr(n, "r");
-            if (r <= 0)
+            double r = Diagonal(n, "r");
+            if (!(r > 0))
                 return std::nullopt;
-            path = EllipsePath(NumberAttr(n, "cx"), NumberAttr(n, "cy"), r, r);
+            path = EllipsePath(X(n, "cx"), Y(n, "cy"), r, r);
         } else if (tag == "ellipse") {
-            double rx = NumberAttr(n, "rx"), ry = NumberAttr(n, "ry");
-            if (rx <= 0 || ry <= 0)
+            // SVG 2: a radius left out, or "auto", takes the other one.
+            double rx = X(n, "rx", -1), ry = Y(n, "ry", -1);
+            if (autoRadius(n, "rx"))
+                rx = ry;
+            if (autoRadius(n, "ry"))
+                ry = rx;
+            if (!(rx > 0) || !(ry > 0))
                 return std::nullopt;
-            path = EllipsePath(NumberAttr(n, "cx"), NumberAttr(n, "cy"), rx, ry);
+            path = EllipsePath(X(n, "cx"), Y(n, "cy"), rx, ry);
         } else if (tag == "line") {
-            Subpath s{{NumberAttr(n, "x1"), NumberAttr(n, "y1")}, {}, false};
-            DVec2 to{NumberAttr(n, "x2"), NumberAttr(n, "y2")};
+            Subpath s{{X(n, "x1"), Y(n, "y1")}, {}, false};
+            DVec2 to{X(n, "x2"), Y(n, "y2")};
             s.segments.push_back({false, s.start, to, to});
             path.push_back(s);
             open = true;
@@ -282,29 +517,43 @@ private:
         return path;
     }
 
-    std::optional<SvgClip> ResolveClip(const std::string& id, const Affine& m, int depth) {
+    std::size_t PointsLeft() const {
+        const auto& limits = _budget.Limits();
+        return limits.maxPoints > _budget.Points() ? limits.maxPoints - _budget.Points() : 0;
+    }
+
+    // Flattens in final units, charged to the budget.
+    bool Flatten(const PathData& path, double tolerance, std::vector<Polyline>& out) {
+        if (!FlattenPath(path, tolerance, PointsLeft(), out)) {
+            _budget.AddPoints(PointsLeft() + 1);
+            return false;
+        }
+        std::size_t count = 0;
+        for (const auto& pl : out)
+            count += pl.points.size();
+        return _budget.AddPoints(count);
+    }
+
+    std::shared_ptr<const SvgClip> ResolveClip(const std::string& id, const Affine& m, int depth) {
         auto it = _ids.find(id);
         if (it == _ids.end() || LocalName(it->second) != "clipPath") {
             _doc.warnings.push_back(fmt::format("clip-path url(#{}) is not a clipPath; ignored", id));
-            return std::nullopt;
+            return nullptr;
         }
-        SvgClip clip;
+        auto clip = std::make_shared<SvgClip>();
         auto t = LocalTransform(it->second);
         Affine cm = m * t.value_or(Affine{});
         for (pugi::xml_node child : it->second.children())
-            CollectClip(child, cm, SvgStyle{}, clip, depth + 1);
+            CollectClip(child, cm, SvgStyle{}, *clip, depth + 1);
         return clip;
     }
 
     void CollectClip(const pugi::xml_node& n, const Affine& m, const SvgStyle& parent, SvgClip& clip,
                      int depth) {
-        if (n.type() != pugi::node_element || depth > MaxDepth || !_doc.error.empty())
+        if (n.type() != pugi::node_element || depth > MaxDepth || _budget.Exceeded())
             return;
-        if (++_elements > MaxElements) {
-            _doc.error =
-                fmt::format("{}: the document expands to more than {} elements", _source, MaxElements);
+        if (!_budget.AddElement())
             return;
-        }
         std::string_view tag = LocalName(n);
         SvgStyle s = ComputeStyle(n, parent);
         if (s.displayNone)
@@ -314,11 +563,13 @@ private:
             return;
         Affine cm = m * *t;
         if (tag == "use") {
-            auto target = _ids.find(Href(n));
-            if (target == _ids.end())
+            std::string href = Href(n);
+            auto target = _ids.find(href);
+            if (target == _ids.end() || _activeUses.contains(href))
                 return;
-            CollectClip(target->second, cm * Affine::Translate(NumberAttr(n, "x"), NumberAttr(n, "y")), s,
-                        clip, depth + 1);
+            _activeUses.insert(href);
+            CollectClip(target->second, cm * Affine::Translate(X(n, "x"), Y(n, "y")), s, clip, depth + 1);
+            _activeUses.erase(href);
             return;
         }
         bool open = false;
@@ -326,29 +577,65 @@ private:
         if (!path || open)
             return;
         TransformPath(*path, cm);
-        clip.push_back({FlattenPath(*path, _doc.tolerance), s.clipEvenOdd});
+        SvgFillArea area{{}, s.clipEvenOdd};
+        if (Flatten(*path, _doc.tolerance, area.polylines))
+            clip.push_back(std::move(area));
+    }
+
+    // A rectangle in user units as a clip, for the viewport of a nested <svg> or a <symbol>.
+    std::shared_ptr<const SvgClip> RectClip(double x, double y, double w, double h, const Affine& m) {
+        PathData path = RectPath(x, y, w, h, 0, 0);
+        TransformPath(path, m);
+        auto clip = std::make_shared<SvgClip>();
+        clip->push_back({FlattenPath(path, _doc.tolerance), false});
+        return clip;
+    }
+
+    // A nested <svg>, or a <symbol> drawn by a <use>: a new viewport with its own viewBox.
+    void WalkViewport(const pugi::xml_node& n, const pugi::xml_node& sizeFrom, const SvgStyle& s,
+                      const Affine& m, double opacity, bool lineArt,
+                      std::vector<std::shared_ptr<const SvgClip>> clips, int depth, DVec2 at) {
+        double w = X(sizeFrom, "width", CurrentViewport().width);
+        double h = Y(sizeFrom, "height", CurrentViewport().height);
+        if (!(w > 0) || !(h > 0))
+            return;
+        std::vector<double> vb;
+        Affine inner = Affine::Translate(at.x, at.y);
+        if (ParseViewBox(n, vb))
+            inner = ViewBoxTransform(vb, at.x, at.y, w, h, n.attribute("preserveAspectRatio").value());
+        std::string_view overflow = n.attribute("overflow").value();
+        if (overflow != "visible" && overflow != "auto")
+            clips.push_back(RectClip(at.x, at.y, w, h, m));
+        _viewports.push_back(vb.empty() ? Viewport{w, h} : Viewport{vb[2], vb[3]});
+        Affine cm = m * inner;
+        for (pugi::xml_node child : n.children())
+            Walk(child, s, cm, opacity, lineArt, clips, depth + 1);
+        _viewports.pop_back();
     }
 
     void Walk(const pugi::xml_node& n, const SvgStyle& parent, const Affine& parentM, double parentOpacity,
-              bool lineArt, std::vector<SvgClip> clips, int depth) {
-        if (n.type() != pugi::node_element || !_doc.error.empty())
+              bool lineArt, std::vector<std::shared_ptr<const SvgClip>> clips, int depth) {
+        if (n.type() != pugi::node_element || _budget.Exceeded())
             return;
-        if (++_elements > MaxElements) {
-            _doc.error =
-                fmt::format("{}: the document expands to more than {} elements", _source, MaxElements);
+        if (!_budget.AddElement())
             return;
-        }
         if (depth > MaxDepth) {
-            _doc.warnings.push_back("elements nested too deeply; the rest is skipped");
+            Unsupported("nesting deeper than 64 levels");
             return;
         }
         std::string_view tag = LocalName(n);
         static const std::set<std::string_view> NotDrawn = {
-            "defs",   "clipPath", "mask",  "pattern",      "linearGradient", "radialGradient",
-            "symbol", "style",    "title", "desc",         "metadata",       "marker",
-            "filter", "script",   "font",  "foreignObject"};
+            "defs",   "clipPath",      "mask",   "pattern",   "linearGradient", "radialGradient",
+            "symbol", "style",         "title",  "desc",      "metadata",       "marker",
+            "filter", "script",        "font",   "font-face", "animate",        "animateTransform",
+            "set",    "animateMotion", "cursor", "view"};
         if (NotDrawn.contains(tag))
             return;
+        if (tag == "text" || tag == "image" || tag == "foreignObject" || tag == "video" || tag == "audio" ||
+            tag == "iframe" || tag == "canvas") {
+            Unsupported(fmt::format("<{}>", tag));
+            return;
+        }
         SvgStyle s = ComputeStyle(n, parent);
         if (s.displayNone)
             return;
@@ -359,13 +646,28 @@ private:
         double opacity = parentOpacity * s.opacity;
         if (!s.clipPath.empty()) {
             if (auto clip = ResolveClip(s.clipPath, m, depth))
-                clips.push_back(std::move(*clip));
+                clips.push_back(std::move(clip));
         }
         std::string_view id = n.attribute("id").value();
-        if (tag == "g" || tag == "svg" || tag == "a" || tag == "switch") {
+        if (tag == "g" || tag == "a") {
             bool childLineArt = lineArt || id.starts_with("lines") || id.starts_with("outline");
             for (pugi::xml_node child : n.children())
                 Walk(child, s, m, opacity, childLineArt, clips, depth + 1);
+            return;
+        }
+        if (tag == "switch") {
+            // The first child that applies; conditions are not tested, so the first element.
+            for (pugi::xml_node child : n.children()) {
+                if (child.type() == pugi::node_element) {
+                    Walk(child, s, m, opacity, lineArt, clips, depth + 1);
+                    break;
+                }
+            }
+            return;
+        }
+        if (tag == "svg") {
+            bool childLineArt = lineArt || id.starts_with("lines") || id.starts_with("outline");
+            WalkViewport(n, n, s, m, opacity, childLineArt, clips, depth, {X(n, "x"), Y(n, "y")});
             return;
         }
         if (tag == "use") {
@@ -380,19 +682,24 @@ private:
                 return;
             }
             _activeUses.insert(href);
-            Affine um = m * Affine::Translate(NumberAttr(n, "x"), NumberAttr(n, "y"));
+            DVec2 at{X(n, "x"), Y(n, "y")};
             pugi::xml_node target2 = target->second;
-            if (LocalName(target2) == "symbol") {
-                for (pugi::xml_node child : target2.children())
-                    Walk(child, s, um, opacity, lineArt, clips, depth + 1);
+            std::string_view targetTag = LocalName(target2);
+            if (targetTag == "symbol") {
+                SvgStyle ss = ComputeStyle(target2, s);
+                if (!ss.displayNone)
+                    WalkViewport(target2, n, ss, m, opacity * ss.opacity, lineArt, clips, depth + 1, at);
+            } else if (targetTag == "svg") {
+                SvgStyle ss = ComputeStyle(target2, s);
+                if (!ss.displayNone) {
+                    WalkViewport(target2, n.attribute("width") ? n : target2, ss,
+                                 m * Affine::Translate(at.x, at.y), opacity * ss.opacity, lineArt, clips,
+                                 depth + 1, {X(target2, "x"), Y(target2, "y")});
+                }
             } else {
-                Walk(target2, s, um, opacity, lineArt, clips, depth + 1);
+                Walk(target2, s, m * Affine::Translate(at.x, at.y), opacity, lineArt, clips, depth + 1);
             }
             _activeUses.erase(href);
-            return;
-        }
-        if (tag == "text" || tag == "image") {
-            _doc.warnings.push_back(fmt::format("<{}> is not supported; skipped", tag));
             return;
         }
         bool open = false;
@@ -400,48 +707,122 @@ private:
         if (!path) {
             if (tag != "path" && tag != "rect" && tag != "circle" && tag != "ellipse" && tag != "polygon" &&
                 tag != "polyline" && tag != "line") {
-                _doc.warnings.push_back(fmt::format("<{}> is not supported; skipped", tag));
+                Unsupported(fmt::format("<{}>", tag));
             }
             return;
         }
         if (!s.visible)
             return;
-        TransformPath(*path, m);
         SvgDrawItem item;
         item.name = id.empty() ? fmt::format("{} {}", tag, ++_unnamed) : std::string(id);
-        item.polylines = FlattenPath(*path, _doc.tolerance);
         item.evenOdd = s.fillEvenOdd;
         item.lineArt = lineArt;
-        item.clips = std::move(clips);
         if (!open)
             item.fill = ResolvePaint(s.fill, s, s.fillOpacity * opacity);
-        if (s.strokeWidth > 0) {
-            if (auto sc = ResolvePaint(s.stroke, s, s.strokeOpacity * opacity)) {
-                item.stroke =
-                    SvgStrokeSpec{*sc, s.strokeWidth * m.MeanScale(), s.miterLimit, s.lineJoin, s.lineCap};
-            }
+        double width =
+            s.strokeWidthPercent ? s.strokeWidth / 100.0 * CurrentViewport().Diagonal() : s.strokeWidth;
+        std::optional<Color32> strokeColor;
+        if (width > 0)
+            strokeColor = ResolvePaint(s.stroke, s, s.strokeOpacity * opacity);
+        if (!item.fill && !strokeColor)
+            return;
+        if (strokeColor) {
+            if (auto art = StrokeArt(*path, m, s, width, *strokeColor, item.name))
+                item.stroke = std::move(*art);
+            if (_budget.Exceeded())
+                return;
         }
+        if (item.fill) {
+            PathData fillPath = *path;
+            TransformPath(fillPath, m);
+            if (!Flatten(fillPath, _doc.tolerance, item.polylines))
+                return;
+        }
+        item.clips = std::move(clips);
         if (!item.fill && !item.stroke)
             return;
         _doc.items.push_back(std::move(item));
     }
 
+    // The stroke as area, made in the element's own units and then transformed, so that a
+    // non-uniform scale or a skew shapes its width as it does in SVG viewers.
+    std::optional<SvgStrokeArt> StrokeArt(const PathData& path, const Affine& m, const SvgStyle& s,
+                                          double width, Color32 color, const std::string& name) {
+        double stretch = m.MaxScale();
+        if (!(stretch > 0) || !std::isfinite(stretch) || !m.Inverse())
+            return std::nullopt;
+        double tolerance = _doc.tolerance / stretch;
+        std::vector<Polyline> lines;
+        if (!Flatten(path, tolerance, lines))
+            return std::nullopt;
+        if (!s.dashes.empty()) {
+            std::vector<Polyline> dashed;
+            std::size_t left = PointsLeft() / 4;
+            if (!DashPolylines(lines, s.dashes, s.dashOffset, left, dashed)) {
+                _doc.warnings.push_back(
+                    fmt::format("'{}': its dashes are too many to draw; drawn as a solid line", name));
+            } else {
+                lines = std::move(dashed);
+            }
+        }
+        StrokeGeometry g{width, s.lineJoin, s.lineCap, s.miterLimit, {}, 0};
+        SvgStrokeArt art{color, {}};
+        StrokePolylines(lines, g, tolerance, art.pieces);
+        std::size_t count = 0;
+        for (auto& piece : art.pieces) {
+            count += piece.size();
+            for (auto& p : piece)
+                p = m.Apply(p);
+            // A mirroring transform turns the pieces clockwise.
+            if (m.a * m.d - m.b * m.c < 0)
+                std::reverse(piece.begin(), piece.end());
+        }
+        if (!_budget.AddPoints(count))
+            return std::nullopt;
+        if (art.pieces.empty())
+            return std::nullopt;
+        return art;
+    }
+
     SvgDocument& _doc;
     std::string_view _source;
+    const SvgReadOptions& _options;
+    ImportBudget& _budget;
     pugi::xml_document _xml;
     std::map<std::string, pugi::xml_node, std::less<>> _ids;
     SvgStyleSheet _sheet;
     std::set<std::string> _activeUses;
+    std::vector<Viewport> _viewports;
+    std::map<std::string, int> _unsupported;
+    std::vector<double> _givenCanvas;
+    Affine _toPicture;
     int _unnamed = 0;
-    int _elements = 0;
 };
 
 }  // namespace
 
-SvgDocument ReadSvgDocument(std::string_view text, std::string_view source, double toleranceFraction) {
+SvgDocument ReadSvgDocument(std::string_view text, std::string_view source, const SvgReadOptions& options,
+                            ImportBudget& budget) {
     SvgDocument doc;
-    DocumentReader reader(doc, source);
-    reader.Read(text, toleranceFraction);
+    {
+        DocumentReader reader(doc, source, options, budget);
+        reader.Read(text);
+        if (!reader.needsDrawnBounds || !doc.error.empty())
+            return doc;
+        // Without a viewBox or a size, the canvas is what the document draws.
+        std::vector<double> vb;
+        if (!reader.DrawnBounds(vb)) {
+            SvgDocument failed;
+            failed.error = fmt::format("{}: <svg> has no size and draws nothing", source);
+            return failed;
+        }
+        doc = SvgDocument{};
+        budget = ImportBudget(budget.Limits());
+        DocumentReader second(doc, source, options, budget, vb);
+        second.Read(text);
+        doc.warnings.insert(doc.warnings.begin(),
+                            "<svg> has neither a viewBox nor a size; the canvas is what it draws");
+    }
     return doc;
 }
 

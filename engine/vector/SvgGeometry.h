@@ -22,6 +22,10 @@ struct Affine {
     Affine operator*(const Affine& inner) const;
     // How much the transform scales lengths, on average (for stroke widths and tolerances).
     double MeanScale() const;
+    // The most it stretches any length.
+    double MaxScale() const;
+    // The inverse; nullopt when the transform collapses the plane.
+    std::optional<Affine> Inverse() const;
     static Affine Translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
 };
 
@@ -57,10 +61,14 @@ struct Polyline {
 };
 // Flattens curves so that no point of the polyline is further than `tolerance` from the curve.
 std::vector<Polyline> FlattenPath(const PathData& path, double tolerance);
+// The same, stopping with false once the polylines would hold more than `maxPoints` points.
+bool FlattenPath(const PathData& path, double tolerance, std::size_t maxPoints, std::vector<Polyline>& out);
 
 // Splits a list of numbers (spaces and commas) into values; false on malformed text.
 bool ParseNumberList(std::string_view text, std::vector<double>& out);
 // A length: a number with an optional unit (px, pt, mm, cm, in, pc); percentages give nullopt.
 std::optional<double> ParseLength(std::string_view text);
+// A length or a percentage of `reference` (the viewport's width, height or diagonal).
+std::optional<double> ParseLength(std::string_view text, double reference);
 
 }  // namespace Engine::Vector

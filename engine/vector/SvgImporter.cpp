@@ -12,9 +12,19 @@ namespace Engine::Vector {
 
 SvgImportResult ImportSvg(std::string_view text, std::string_view source, const SvgImportOptions& options) {
     SvgImportResult result;
-    SvgDocument doc = ReadSvgDocument(text, source, options.toleranceFraction);
+    ImportBudget budget(options.budget);
+    SvgReadOptions read{options.toleranceFraction, options.frameShortSide, options.frameLongSide};
+    SvgDocument doc;
+    try {
+        doc = ReadSvgDocument(text, source, read, budget);
+    } catch (const std::bad_alloc&) {
+        result.error = fmt::format("{}: the picture is too large to read", source);
+        return result;
+    }
     for (auto& w : doc.warnings)
         result.warnings.push_back(fmt::format("{}: {}", source, w));
+    result.scale = doc.scale;
+    result.centre = Vec2(doc.centre);
     if (!doc.error.empty()) {
         result.error = doc.error;
         return result;
@@ -22,10 +32,17 @@ SvgImportResult ImportSvg(std::string_view text, std::string_view source, const 
     std::vector<std::string> warnings;
     VectorPicture picture;
     try {
-        picture = BuildPicture(doc, options, warnings);
+        picture = BuildPicture(doc, options, budget, warnings);
     } catch (const std::exception& e) {
         // Clipper reports what it cannot handle by throwing; memory can run out on huge input.
         result.error = fmt::format("{}: the picture could not be built: {}", source, e.what());
+        return result;
+    }
+    result.points = budget.Points();
+    result.triangles = budget.Triangles();
+    result.work = budget.Work();
+    if (budget.Exceeded()) {
+        result.error = fmt::format("{}: {}", source, budget.Message());
         return result;
     }
     for (auto& w : warnings)

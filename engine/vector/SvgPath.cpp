@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/vector/SvgGeometry.h"
@@ -317,24 +318,37 @@ void TransformPath(PathData& path, const Affine& m) {
 
 std::vector<Polyline> FlattenPath(const PathData& path, double tolerance) {
     std::vector<Polyline> out;
+    FlattenPath(path, tolerance, std::numeric_limits<std::size_t>::max(), out);
+    return out;
+}
+
+bool FlattenPath(const PathData& path, double tolerance, std::size_t maxPoints, std::vector<Polyline>& out) {
+    out.clear();
     tolerance = std::max(tolerance, 1e-9);
+    std::size_t points = 0;
     for (const auto& sub : path) {
         Polyline pl;
         pl.closed = sub.closed;
         pl.points.push_back(sub.start);
         DVec2 from = sub.start;
         for (const auto& seg : sub.segments) {
+            int n = 1;
             if (seg.cubic) {
                 // Wang's formula: segments needed for the flattening error to stay under the tolerance.
                 DVec2 d1 = from - seg.c1 * 2.0 + seg.c2, d2 = seg.c1 - seg.c2 * 2.0 + seg.to;
                 double m = std::max(glm::length(d1), glm::length(d2));
-                int n = static_cast<int>(std::ceil(std::sqrt(0.75 * m / tolerance)));
-                n = std::clamp(n, 1, 512);
-                for (int i = 1; i < n; ++i) {
-                    double t = static_cast<double>(i) / n, u = 1 - t;
-                    pl.points.push_back(from * (u * u * u) + seg.c1 * (3 * u * u * t) +
-                                        seg.c2 * (3 * u * t * t) + seg.to * (t * t * t));
-                }
+                double need = std::ceil(std::sqrt(0.75 * m / tolerance));
+                n = std::isfinite(need) ? static_cast<int>(std::clamp(need, 1.0, 512.0)) : 512;
+            }
+            points += static_cast<std::size_t>(n);
+            if (points > maxPoints) {
+                out.clear();
+                return false;
+            }
+            for (int i = 1; i < n; ++i) {
+                double t = static_cast<double>(i) / n, u = 1 - t;
+                pl.points.push_back(from * (u * u * u) + seg.c1 * (3 * u * u * t) + seg.c2 * (3 * u * t * t) +
+                                    seg.to * (t * t * t));
             }
             pl.points.push_back(seg.to);
             from = seg.to;
@@ -342,9 +356,10 @@ std::vector<Polyline> FlattenPath(const PathData& path, double tolerance) {
         if (pl.closed && pl.points.size() > 1 && glm::length(pl.points.back() - pl.points.front()) < 1e-12) {
             pl.points.pop_back();
         }
+        ++points;
         out.push_back(std::move(pl));
     }
-    return out;
+    return true;
 }
 
 }  // namespace Engine::Vector

@@ -59,11 +59,18 @@ std::optional<SvgPaint> ParsePaint(std::string_view v) {
     if (v.starts_with("url(")) {
         p.kind = SvgPaint::Kind::Url;
         p.url = UrlId(v);
-        // A fallback colour after the url is used when the reference is missing.
+        // A fallback after the url is used when the reference is missing or not a paint server.
         std::size_t close = v.find(')');
         if (close != std::string_view::npos) {
-            if (auto c = ParseSvgColor(v.substr(close + 1)))
+            std::string_view rest = Trim(v.substr(close + 1));
+            if (rest == "none") {
+                p.fallback = SvgPaint::Kind::None;
+            } else if (rest == "currentColor" || rest == "currentcolor") {
+                p.fallback = SvgPaint::Kind::CurrentColor;
+            } else if (auto c = ParseSvgColor(rest)) {
+                p.fallback = SvgPaint::Kind::Color;
                 p.color = *c;
+            }
         }
         return p;
     }
@@ -109,10 +116,30 @@ void SvgStyle::Apply(std::string_view property, std::string_view value, std::vec
             return bad();
         (property == "fill-rule" ? fillEvenOdd : clipEvenOdd) = value == "evenodd";
     } else if (property == "stroke-width") {
-        auto v = ParseLength(value);
+        bool percent = value.ends_with('%');
+        auto v = ParseLength(value, 100.0);
         if (!v || *v < 0)
             return bad();
         strokeWidth = *v;
+        strokeWidthPercent = percent;
+    } else if (property == "stroke-dasharray") {
+        std::vector<double> d;
+        if (value == "none") {
+            dashes.clear();
+            return;
+        }
+        if (!ParseNumberList(value, d) || std::any_of(d.begin(), d.end(), [](double x) { return x < 0; }))
+            return bad();
+        double sum = 0;
+        for (double x : d)
+            sum += x;
+        // A pattern of no length draws the line solid.
+        dashes = sum > 0 ? std::move(d) : std::vector<double>{};
+    } else if (property == "stroke-dashoffset") {
+        auto v = ParseLength(value);
+        if (!v)
+            return bad();
+        dashOffset = *v;
     } else if (property == "stroke-miterlimit") {
         auto v = ParseLength(value);
         if (!v || *v < 1)

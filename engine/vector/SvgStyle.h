@@ -17,6 +17,9 @@ struct SvgPaint {
     Kind kind = Kind::None;
     Color32 color;
     std::string url;  // the id a url(#id) points at
+    // What a url paint falls back to when its reference cannot be used ("url(#a) red"):
+    // Color (in `color`), CurrentColor or None; Url when no fallback was given.
+    Kind fallback = Kind::Url;
 };
 
 enum class SvgLineJoin { Miter, Round, Bevel };
@@ -32,6 +35,9 @@ struct SvgStyle {
     SvgPaint stroke;
     double strokeOpacity = 1;
     double strokeWidth = 1;
+    bool strokeWidthPercent = false;  // strokeWidth is then a percentage of the viewport
+    std::vector<double> dashes;       // stroke-dasharray; empty for solid
+    double dashOffset = 0;
     double miterLimit = 4;
     SvgLineJoin lineJoin = SvgLineJoin::Miter;
     SvgLineCap lineCap = SvgLineCap::Butt;

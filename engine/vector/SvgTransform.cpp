@@ -18,6 +18,19 @@ double Affine::MeanScale() const {
     return std::sqrt(std::abs(a * d - b * c));
 }
 
+double Affine::MaxScale() const {
+    double t = a * a + b * b + c * c + d * d, det = a * d - b * c;
+    return std::sqrt(std::max(0.0, (t + std::sqrt(std::max(0.0, t * t - 4 * det * det))) * 0.5));
+}
+
+std::optional<Affine> Affine::Inverse() const {
+    double det = a * d - b * c;
+    if (!(std::abs(det) > 1e-300) || !std::isfinite(det))
+        return std::nullopt;
+    double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return Affine{ia, ib, ic, id, -(ia * e + ic * f), -(ib * e + id * f)};
+}
+
 bool ParseNumberList(std::string_view text, std::vector<double>& out) {
     NumberScanner s(text);
     while (!s.AtEnd()) {
@@ -53,6 +66,19 @@ std::optional<double> ParseLength(std::string_view text) {
     if (unit == "mm")
         return *v * 96.0 / 25.4;
     return std::nullopt;
+}
+
+std::optional<double> ParseLength(std::string_view text, double reference) {
+    std::string_view t = text;
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
+        t.remove_suffix(1);
+    if (t.ends_with('%')) {
+        std::vector<double> v;
+        if (!ParseNumberList(t.substr(0, t.size() - 1), v) || v.size() != 1)
+            return std::nullopt;
+        return v[0] / 100.0 * reference;
+    }
+    return ParseLength(text);
 }
 
 std::optional<Affine> ParseTransform(std::string_view text, std::string& error) {

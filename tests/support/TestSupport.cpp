@@ -1,10 +1,12 @@
 #include "tests/support/TestSupport.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace Vk::Test {
 
@@ -44,6 +46,41 @@ fs::path AssetsPath(const std::string& rel) {
     const char* env = std::getenv("VELLUMINK_ASSETS");
     fs::path root = env ? fs::path(env) : fs::path(VK_BINARY_DIR) / "assets";
     return rel.empty() ? root : root / rel;
+}
+
+namespace {
+
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+}  // namespace
+
+bool ResetEachTest(void (*reset)()) {
+    Resets().push_back(reset);
+    return true;
+}
+
+void ResetProcessState() {
+    for (auto* reset : Resets())
+        reset();
+}
+
+std::string CaseName(std::string_view text) {
+    std::string name;
+    bool gap = false;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (gap && !name.empty())
+                name += '_';
+            name += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
 }
 
 std::string ReadText(const fs::path& p) {

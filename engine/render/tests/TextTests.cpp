@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/tests/RenderTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace Vk::Test {
 namespace {
@@ -36,7 +37,8 @@ TEST_P(LabelFit, TextFitsItsSquareBoxAndFillsOneSide) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelFit,
                          ::testing::Values(FitCase{"7", 1}, FitCase{"12", 0.5f}, FitCase{"128", 3},
-                                           FitCase{"Wide text", 2}, FitCase{"1\n2", 1}));
+                                           FitCase{"Wide text", 2}, FitCase{"1\n2", 1}),
+                         [](const auto& info) { return CaseName(info.param.text); });
 
 TEST_F(TextTest, MaxFontSizeCapsTheFit) {
     auto& label = app->GetWorld().CreateObject("Label").AddComponent<TextLabel>();

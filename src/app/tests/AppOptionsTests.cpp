@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/app/AppOptions.h"
+#include "tests/support/TestSupport.h"
 
 namespace Vellumink::App {
 namespace {
@@ -67,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{{"--safe-area", "-1,0"}, "--safe-area needs T,B"},
                       Refused{{"--safe-area", "1,2,3"}, "--safe-area needs T,B"},
                       Refused{{"--lang"}, "--lang needs a language code"},
-                      Refused{{"--content-server", "127.0.0.1"}, "--content-server needs"}));
+                      Refused{{"--content-server", "127.0.0.1"}, "--content-server needs"}),
+    [](const auto& info) {
+        std::string args;
+        for (const auto& a : info.param.args)
+            args += a + " ";
+        return Vk::Test::CaseName(args);
+    });
 
 }  // namespace
 }  // namespace Vellumink::App

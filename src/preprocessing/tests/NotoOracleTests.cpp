@@ -58,12 +58,8 @@ TEST_P(NotoPlacement, EveryLayerMatchesTheReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, NotoPlacement, ::testing::ValuesIn(NotoPictures()), [](const auto& info) {
-    std::string name = info.param.stem().string();
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Pictures, NotoPlacement, ::testing::ValuesIn(NotoPictures()),
+                         [](const auto& info) { return Vk::Test::CaseName(info.param.stem().string()); });
 
 }  // namespace
 }  // namespace Vellumink::Preprocessing::Testing
