@@ -41,15 +41,18 @@ std::filesystem::path WatermarkPath() {
     return Engine::AssetsFolder() / "ui" / "watermark.svg";
 }
 
-Engine::Result<std::shared_ptr<const Engine::Vector::VectorPicture>> LoadWatermark(
-    const std::filesystem::path& svg) {
-    using R = Engine::Result<std::shared_ptr<const Engine::Vector::VectorPicture>>;
+Engine::Result<Watermark> LoadWatermark(const std::filesystem::path& svg) {
+    using R = Engine::Result<Watermark>;
     auto imported = Engine::Vector::ImportSvgFile(svg);
     if (!imported.Ok())
         return R::Fail(imported.error);
     if (imported.picture->layers.empty())
         return R::Fail(svg.string() + ": nothing to draw");
-    return R::Ok(std::make_shared<const Engine::Vector::VectorPicture>(std::move(*imported.picture)));
+    Watermark badge;
+    badge.picture = std::make_shared<const Engine::Vector::VectorPicture>(std::move(*imported.picture));
+    badge.scale = static_cast<float>(imported.scale);
+    badge.centre = imported.centre;
+    return R::Ok(std::move(badge));
 }
 
 }  // namespace Vellumink::Coloring::SurroundArt

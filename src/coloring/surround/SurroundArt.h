@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/storage/Result.h"
 
 namespace Engine {
@@ -19,9 +20,15 @@ namespace Vellumink::Coloring::SurroundArt {
 // Dark, transparent at the border and denser inward, for a sprite a little larger than the
 // picture: only its rim shows around the picture.
 std::shared_ptr<Engine::Texture2D> ShadowTexture();
+// The watermark badge as imported (scaled to the importer's frame, centred on the origin) and
+// how to undo that: a point (x, y) of the SVG is scale · (x − centre.x, centre.y − y).
+struct Watermark {
+    std::shared_ptr<const Engine::Vector::VectorPicture> picture;
+    float scale = 1;
+    Engine::Vec2 centre{0, 0};
+};
 // The watermark badge, or the reason it cannot be read.
-Engine::Result<std::shared_ptr<const Engine::Vector::VectorPicture>> LoadWatermark(
-    const std::filesystem::path& svg);
+Engine::Result<Watermark> LoadWatermark(const std::filesystem::path& svg);
 std::filesystem::path WatermarkPath();
 
 }  // namespace Vellumink::Coloring::SurroundArt

@@ -67,12 +67,16 @@ void BuildWatermark(SceneObject& watermark) {
         return;
     }
     // 100 SVG units a world unit; the badge's top-left corner 0.3 in from the square's corner.
+    constexpr float Unit = 0.01f;
+    const auto& b = badge.value;
     auto& art = watermark.CreateChild("Badge");
-    art.GetTransform().SetLocalPosition({0.3f, 0.3f + 0.8f, -0.05f});
-    art.GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+    art.GetTransform().SetLocalPosition(
+        {0.3f + b.centre.x * Unit, 0.3f + 0.8f - b.centre.y * Unit, -0.05f});
+    float k = b.scale > 0 ? Unit / b.scale : Unit;
+    art.GetTransform().SetLocalScale({k, k, 1});
     auto& picture = art.AddComponent<PictureRenderer>();
     picture.drawGeneratedOutlines = false;
-    picture.SetPicture(badge.value);
+    picture.SetPicture(b.picture);
     auto& name = watermark.CreateChild("Name");
     name.GetTransform().SetLocalPosition({2.33f, 0.7f, -0.1f});
     auto& label = name.AddComponent<TextLabel>();
