@@ -78,6 +78,8 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildByNumbersPanel(s);
     BuildSurround(world, s);
     ScenePart::BuildByNumbersMode(world, s);
+    ScenePart::BuildFreeMode(world, s);
+    ScenePart::BuildFreeModePanel(s);
     ScenePart::ConnectController(s);
     return s;
 }

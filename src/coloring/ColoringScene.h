@@ -22,6 +22,9 @@ class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class ColoringByNumbersManager;
 class ColoringSurroundManager;
+class ColoringFreeModeManger;
+class FreeModeFrontMeshesManager;
+class FreeModeUiManager;
 class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
@@ -53,6 +56,10 @@ struct ColoringSceneObjects {
     NumbersScroll* palette = nullptr;
     ColoringSurroundManager* surround = nullptr;
     PreviewManager* preview = nullptr;
+    ColoringFreeModeManger* freeMode = nullptr;
+    FreeModeFrontMeshesManager* freeOverlays = nullptr;
+    Engine::SceneObject* freeModePanel = nullptr;
+    FreeModeUiManager* freeUi = nullptr;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).

@@ -70,8 +70,7 @@ void BuildWatermark(SceneObject& watermark) {
     constexpr float Unit = 0.01f;
     const auto& b = badge.value;
     auto& art = watermark.CreateChild("Badge");
-    art.GetTransform().SetLocalPosition(
-        {0.3f + b.centre.x * Unit, 0.3f + 0.8f - b.centre.y * Unit, -0.05f});
+    art.GetTransform().SetLocalPosition({0.3f + b.centre.x * Unit, 0.3f + 0.8f - b.centre.y * Unit, -0.05f});
     float k = b.scale > 0 ? Unit / b.scale : Unit;
     art.GetTransform().SetLocalScale({k, k, 1});
     auto& picture = art.AddComponent<PictureRenderer>();

@@ -115,6 +115,19 @@ TEST_F(PreviewRender, EverySaveWritesTheSnapshotAndItShowsTheProgress) {
     EXPECT_TRUE(Near(At(*done, 128, 384), GridColor(0)));
 }
 
+TEST_F(PreviewRender, AFreeModeSaveWritesItsOwnSnapshot) {
+    ASSERT_TRUE(Open(0, 2, 2));
+    rig.Controller().SwitchModes(true);
+    ASSERT_FALSE(rig.Controller().IsByNumbersMode());
+    std::filesystem::remove(rig.DataFolder() / "4/p.png");
+    rig.Controller().SaveCurrentData();
+    auto free = ReadPng(rig.DataFolder() / "4/p_free.png");
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->Width(), 512);
+    // Only the mode in use writes.
+    EXPECT_FALSE(std::filesystem::exists(rig.DataFolder() / "4/p.png"));
+}
+
 TEST_F(PreviewRender, ASnapshotThatCannotBeWrittenIsLoggedAndTheProgressStays) {
     ASSERT_TRUE(Open(0, 2, 2));
     // A folder where the snapshot goes: the file cannot replace it.
