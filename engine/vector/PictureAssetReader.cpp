@@ -46,6 +46,8 @@ public:
             Fail(where, fmt::format("needs {} bytes, the file has {} left", size, Remaining()));
             return false;
         }
+        if (size == 0)
+            return true;  // an empty array's data() may be null, which memcpy must not get
         std::memcpy(out, _bytes.data() + _pos, size);
         _pos += size;
         return true;
