@@ -15,6 +15,7 @@
 #include "src/coloring/freemode/ui/FreeModeUiManager.h"
 #include "src/coloring/freemode/ui/PipetteManager.h"
 #include "src/coloring/freemode/ui/ToolsColorPalette.h"
+#include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 
 namespace Vellumink::Coloring {
@@ -105,7 +106,7 @@ void ColoringFreeModeManger::DoUndo() {
     PlayClick();
     int layerId = 0;
     Color32 prev;
-    Engine::Vec2 tap;
+    Engine::Vec2 tap{0, 0};
     if (!Data->DoUndo(layerId, prev, tap))
         return;
     if (auto* meshes = frontMeshes.Get()) {
@@ -123,7 +124,7 @@ void ColoringFreeModeManger::DoRedo() {
         return;
     int layerId = 0;
     Color32 prev;
-    Engine::Vec2 tap;
+    Engine::Vec2 tap{0, 0};
     if (!Data->DoRedo(layerId, prev, tap))
         return;
     PlayClick();
@@ -200,6 +201,8 @@ void ColoringFreeModeManger::SaveCurrentProgress() {
     auto progress = Data->SaveCurrentData(_collectionId, _itemName);
     if (progress && Manager)
         Manager->OnFreeModeProgressSaved(*progress);
+    if (auto* preview = previewManager())
+        preview->SavePreviewFreeMode(_collectionId, _itemName);
     onProgressSaved.Invoke();
 }
 
