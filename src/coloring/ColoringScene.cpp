@@ -58,9 +58,14 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildPictureLayers(s);
     ScenePart::BuildLongTap(world, s);
     ScenePart::BuildCanvas(world, s);
+    ScenePart::BuildBottomArea(s);
     ScenePart::BuildByNumbersPanel(s);
+    ScenePart::BuildTopBar(s);
     ScenePart::BuildByNumbersMode(world, s);
+    ScenePart::BuildBoosterOffers(s);
+    ScenePart::BuildColoringDialogs(s);
     ScenePart::ConnectController(s);
+    ScenePart::ConnectFrame(s);
     return s;
 }
 

@@ -44,6 +44,9 @@ public:
 
     // Raised with the percentage after every save of the current mode's progress.
     Engine::Event<int> onProgressSaved;
+    // Raised when the by-numbers colours are to be copied into free mode (the free-mode
+    // manager listens).
+    Engine::Event<> onCopyColorsToFreeMode;
     // Raised when the finish sequence starts.
     Engine::Event<> onFinishLevel;
     // Raised with the line art of a loaded picture (its layers from the first line-art one).
@@ -78,6 +81,9 @@ public:
     void OnTap(Engine::Vec2 worldPos, float offset);
     void SaveCurrentData();
     void SwitchModes(bool needSaveProgress);
+    // The mode-switch booster's switch: the by-numbers colours go over into free mode first.
+    void CopyColorsByNumbersToFreeMode();
+    void TransferColorsAndSwitch();
     void FinishLevel();
     void ReproduceColoring();
     void StopReproduceColoring();

@@ -4,6 +4,7 @@
 // VK_COLORING_SHOTS set, the frames are also written there as PNGs to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -12,8 +13,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Readback.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "src/boosters/SearchBoosterButton.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringScene.h"
+#include "src/coloring/ColoringUtils.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/tests/ColoringContent.h"
@@ -33,6 +37,8 @@ struct Looks {
 
     bool Open(int w, int h, const std::string& picture, std::string* error) {
         Struct::GameSessionData::ResetForTesting();
+        // These runs colour; the long-tap introduction of a first start is not in their way.
+        ColoringUtils::MarkAsShownLongtapFeatureDialog();
         int id = std::stoi(picture.substr(0, picture.find('/')));
         std::string name = picture.substr(picture.find('/') + 1);
         if (!Test::WriteShippedPicture(content.Path(), id, name, error))
@@ -122,8 +128,17 @@ TEST(ColoringLooks, PhoneAndTabletZoomedOutAndIn) {
             auto px = Pixel(out, looks.ScreenOf(labels[static_cast<std::size_t>(id)].position));
             EXPECT_TRUE(Near(px, firstColor, 12)) << id;
         }
-        int later =
-            byNumbers->Data->GetCurrentLayersById(byNumbers->Data->GetUniqueColorsCount() - 1).front();
+        // Of the last colour's regions, the first not under the floating search button.
+        auto lastLayers = byNumbers->Data->GetCurrentLayersById(byNumbers->Data->GetUniqueColorsCount() - 1);
+        auto* search = looks.app->GetWorld().FindObjectOfType<Boosters::SearchBoosterButton>();
+        ASSERT_NE(search, nullptr);
+        auto covered = search->GetComponent<Engine::RectTransform>()->ScreenRect();
+        auto sample = [&](int id) {
+            const auto& label = labels[static_cast<std::size_t>(id)];
+            return looks.ScreenOf(label.position + Engine::Vec2{0, label.scale * 0.45f});
+        };
+        int later = *std::find_if(lastLayers.begin(), lastLayers.end(),
+                                  [&](int id) { return !covered.Contains(sample(id)); });
         const auto& l = labels[static_cast<std::size_t>(later)];
         auto px = Pixel(out, looks.ScreenOf(l.position + Engine::Vec2{0, l.scale * 0.45f}));
         EXPECT_GT(px.r + px.g + px.b, 3 * 170) << "an uncoloured region is light";
