@@ -269,6 +269,10 @@ void QualityNoto(benchmark::State& state) {
         const char* shared = std::getenv("VK_SHARED");
         const std::filesystem::path folder =
             std::filesystem::path(shared ? shared : VK_SHARED_DIR) / "pictures" / "noto";
+        if (!std::filesystem::is_directory(folder)) {
+            state.SkipWithError(("no shared pictures at " + folder.string()).c_str());
+            return;
+        }
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::directory_iterator(folder)) {
             if (e.path().extension() == ".svg")

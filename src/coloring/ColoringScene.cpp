@@ -62,6 +62,8 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildByNumbersPanel(s);
     ScenePart::BuildTopBar(s);
     ScenePart::BuildByNumbersMode(world, s);
+    ScenePart::BuildFreeMode(world, s);
+    ScenePart::BuildFreeModePanel(s);
     ScenePart::BuildBoosterOffers(s);
     ScenePart::BuildColoringDialogs(s);
     ScenePart::ConnectController(s);

@@ -32,6 +32,9 @@ namespace Vellumink::Coloring {
 class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class ColoringByNumbersManager;
+class ColoringFreeModeManger;
+class FreeModeFrontMeshesManager;
+class FreeModeUiManager;
 class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
@@ -66,6 +69,10 @@ struct ColoringSceneObjects {
     Engine::SceneObject* byNumbersPanel = nullptr;
     ByNumbersUiManager* byNumbersUi = nullptr;
     NumbersScroll* palette = nullptr;
+    ColoringFreeModeManger* freeMode = nullptr;
+    FreeModeFrontMeshesManager* freeOverlays = nullptr;
+    Engine::SceneObject* freeModePanel = nullptr;
+    FreeModeUiManager* freeUi = nullptr;
 
     // The frame: the top bar's controls and the bottom area.
     Engine::RectTransform* topBar = nullptr;

@@ -40,6 +40,12 @@ void BuildBoosterOffers(ColoringSceneObjects& s);
 // ColoringDialogsPart.cpp: the long-tap introduction shown on the first start.
 void BuildColoringDialogs(ColoringSceneObjects& s);
 void ConnectController(ColoringSceneObjects& s);
+// FreeModePart.cpp: the free mode with its overlays (hidden until the mode is switched on);
+// the by-numbers overlays and labels become by-numbers objects.
+void BuildFreeMode(Engine::World& world, ColoringSceneObjects& s);
+// FreeModePanelPart.cpp: the free-mode panel along the bottom: undo and redo, the pipette and
+// the wheel with their recent colours, the palette pages, the wheel's card and the done button.
+void BuildFreeModePanel(ColoringSceneObjects& s);
 // FrameConnections.cpp: the frame's controls bound to the controller and the modes.
 void ConnectFrame(ColoringSceneObjects& s);
 
