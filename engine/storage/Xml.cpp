@@ -4,18 +4,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Strings.h"
+
 namespace Engine::Xml {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && space(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && space(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using Strings::Trim;
 
 std::string LineColumn(std::string_view text, std::ptrdiff_t offset) {
     std::size_t end = offset < 0 ? 0 : std::min(static_cast<std::size_t>(offset), text.size());

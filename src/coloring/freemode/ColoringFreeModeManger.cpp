@@ -105,7 +105,7 @@ void ColoringFreeModeManger::DoUndo() {
     PlayClick();
     int layerId = 0;
     Color32 prev;
-    Engine::Vec2 tap;
+    Engine::Vec2 tap{0, 0};
     if (!Data->DoUndo(layerId, prev, tap))
         return;
     if (auto* meshes = frontMeshes.Get()) {
@@ -123,7 +123,7 @@ void ColoringFreeModeManger::DoRedo() {
         return;
     int layerId = 0;
     Color32 prev;
-    Engine::Vec2 tap;
+    Engine::Vec2 tap{0, 0};
     if (!Data->DoRedo(layerId, prev, tap))
         return;
     PlayClick();

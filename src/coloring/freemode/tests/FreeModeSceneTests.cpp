@@ -22,8 +22,13 @@
 #include "src/coloring/freemode/ColoringFreeModeManger.h"
 #include "src/coloring/freemode/FreeModeFrontMeshesManager.h"
 #include "src/coloring/freemode/FreeModeProgressFile.h"
+#include "src/coloring/freemode/ui/ColorCircleManager.h"
+#include "src/coloring/freemode/ui/ColorSelectorManager.h"
 #include "src/coloring/freemode/ui/FreeModePalette.h"
+#include "src/coloring/freemode/ui/FreeModePaletteButton.h"
 #include "src/coloring/freemode/ui/FreeModeUiManager.h"
+#include "src/coloring/freemode/ui/PipetteManager.h"
+#include "src/coloring/freemode/ui/ToolsColorPalette.h"
 #include "src/coloring/tests/ColoringContent.h"
 #include "src/coloring/tests/TestPictures.h"
 #include "src/struct/CatalogueDocuments.h"
@@ -221,6 +226,51 @@ TEST_F(FreeModeSceneTest, TheFileKeepsTheTapsAndRedoAcrossAReopen) {
     EXPECT_TRUE(free->uiManager->redo->interactable);
     free->DoRedo();
     EXPECT_EQ(modifier->GetColor(2), Yellow);
+}
+
+TEST_F(FreeModeSceneTest, ThePipetteTakesARegionsColourAndTheWheelsColourPaints) {
+    SwitchToFree();
+    Paint(0, Red);
+    Paint(1, Blue);
+    auto& pipette = *free->pipetteManager;
+    auto& recent = *pipette.pipette;
+    auto colours = [&] {
+        std::vector<Color32> c;
+        for (auto& b : recent.currentButtons) {
+            if (b->HasColor())
+                c.push_back(b->color());
+        }
+        return c;
+    };
+    free->uiManager->palette->Buttons()[0][1]->Click();
+    pipette.OnPipetteButtonClick();
+    EXPECT_FALSE(free->uiManager->palette->Buttons()[0][1]->IsSelected()) << "arming unselects the palette";
+    // A tap beside every region picks nothing and leaves the pipette armed.
+    free->OnTap(PointIn(0, {-0.25f, 0.5f}), 0);
+    EXPECT_TRUE(pipette.IsPipetteActive());
+    free->OnTap(PointIn(1), 0);
+    EXPECT_FALSE(pipette.IsPipetteActive());
+    EXPECT_EQ(free->Data->CurrentColor, Blue);
+    EXPECT_EQ(free->Data->PreservationData().taps().size(), 2u) << "a pick paints nothing";
+    pipette.OnPipetteButtonClick();
+    free->OnTap(PointIn(0), 0);
+    pipette.OnPipetteButtonClick();
+    free->OnTap(PointIn(1), 0);
+    EXPECT_EQ(colours(), (std::vector<Color32>{Blue, Red})) << "blue is re-used, not added";
+    EXPECT_EQ(recent.colorsParent->Child(0).GetComponent<FreeModePaletteButton>()->color(), Blue);
+    // The picked colour paints.
+    free->OnTap(PointIn(4), 0);
+    EXPECT_EQ(modifier->GetColor(4), Blue);
+
+    // The wheel's colour becomes current and unselects the pipette's list.
+    auto& selector = *free->selectorManager;
+    selector.circleManager->OnValueChange(0);
+    selector.OnAddColorButtonClick();
+    EXPECT_EQ(free->Data->CurrentColor, Color32(0, 0, 0, 255));
+    for (auto& b : recent.currentButtons)
+        EXPECT_FALSE(b->IsSelected());
+    free->OnTap(PointIn(5), 0);
+    EXPECT_EQ(modifier->GetColor(5), Color32(0, 0, 0, 255));
 }
 
 TEST_F(FreeModeSceneTest, RestartDeletesTheFileAndTheReopenedPictureIsWhite) {

@@ -13,7 +13,7 @@ Engine::Color32 HsvToColor32(float h, float s, float v);
 struct WheelPick {
     float angle = 0;       // degrees, 0 … 360
     float saturation = 0;  // 0 … 1
-    Engine::Vec2 handle;   // UI units from the wheel's centre
+    Engine::Vec2 handle{0, 0};  // UI units from the wheel's centre
 };
 
 // A pointer offset from the wheel's centre in screen pixels, on a canvas of canvasSize UI
