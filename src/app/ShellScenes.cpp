@@ -13,6 +13,7 @@
 #include "src/common/SafeAreaDetection.h"
 #include "src/common/SimpleNotchMover.h"
 #include "src/core/GameManager.h"
+#include "src/dialogs/DialogScenes.h"
 #include "src/menu/MenuScene.h"
 #include "src/remote/ContentCatalogUpdater.h"
 #include "src/remote/PromoLoader.h"
@@ -106,7 +107,8 @@ void BuildSplash(SceneObject& parent, Common::SplashScreenManager*& splashOut) {
     splashOut = &manager;
 }
 
-// Sounds, music, advertising and analytics on the controller's object.
+// Sounds, music, advertising, notifications, the review prompt and analytics on the
+// controller's object.
 void BuildServiceManagers(SceneObject& root, Core::GameManager& gm, Remote::XmlLoader& loader) {
     auto audio = std::make_shared<Core::AudioConfig>();
     audio->LoadShippedClips();
@@ -118,6 +120,8 @@ void BuildServiceManagers(SceneObject& root, Core::GameManager& gm, Remote::XmlL
     gm.musicManager.Reset(&music);
     gm.googlePlayAdsManager.Reset(&root.AddComponent<Core::GooglePlayAdsManager>());
     gm.appGalleryAdsManager.Reset(&root.AddComponent<Core::AppGalleryAdsManager>());
+    gm.notificationsManager.Reset(&root.AddComponent<Core::NotificationsManager>());
+    gm.reviewRequester.Reset(&root.AddComponent<Core::ReviewRequester>());
     auto& analytics = root.AddComponent<Core::AnalyticsManager>();
     gm.analytics.Reset(&analytics);
     Ref<Core::AnalyticsManager> analyticsRef(&analytics);
@@ -164,6 +168,8 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     AddCanvas(ui, 1000);
     auto& uiManager = ui.AddComponent<Common::CommonUiManager>();
     gm.uiManager.Reset(&uiManager);
+    // The shared dialogs sit under the cover, so a scene change hides them.
+    Dialogs::BuildSharedDialogs(ui, uiManager, nullptr);
 
     auto& cover = Stretch(ui, "Transition");
     auto& coverImage = AddImage(cover, ShellArt::Paper);
