@@ -30,8 +30,8 @@
 #include "src/struct/CatalogueDocuments.h"
 #include "src/struct/Collections.h"
 #include "src/struct/SavedData.h"
-#include "src/utils/DateTime.h"
-#include "src/utils/SafeName.h"
+#include "src/base/DateTime.h"
+#include "src/base/SafeName.h"
 
 namespace Vk::Fuzz {
 
