@@ -14,6 +14,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/base/DateTime.h"
+#include "src/base/DateTimeUtils.h"
 #include "src/boosters/AddBoostersManager.h"
 #include "src/boosters/GiftBoostersManager.h"
 #include "src/boosters/SceneServices.h"
@@ -33,8 +35,6 @@
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
 #include "src/struct/SavedData.h"
-#include "src/utils/DateTime.h"
-#include "src/utils/DateTimeUtils.h"
 #include "tests/support/TestSupport.h"
 
 namespace Vellumink::Coloring {
