@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/Files.h"
+#include "src/coloring/finish/FinishScene.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
 #include "src/coloring/surround/SurroundScene.h"
 #include "src/core/CatalogueFiles.h"
@@ -81,6 +82,7 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildFreeMode(world, s);
     ScenePart::BuildFreeModePanel(s);
     ScenePart::ConnectController(s);
+    BuildFinishScreen(world, s);
     return s;
 }
 

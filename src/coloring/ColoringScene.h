@@ -25,6 +25,7 @@ class ColoringSurroundManager;
 class ColoringFreeModeManger;
 class FreeModeFrontMeshesManager;
 class FreeModeUiManager;
+class FinishScreenManager;
 class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
@@ -60,6 +61,7 @@ struct ColoringSceneObjects {
     FreeModeFrontMeshesManager* freeOverlays = nullptr;
     Engine::SceneObject* freeModePanel = nullptr;
     FreeModeUiManager* freeUi = nullptr;
+    FinishScreenManager* finish = nullptr;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).
