@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 namespace Vellumink::App {
 
@@ -39,7 +39,8 @@ std::string FlagList() {
            "  --screenshot FILE    write a PNG of the screen after the first frames, then exit\n"
            "  --fixed-dt           virtual clock: 1/60 s a frame\n"
            "  --data-dir DIR       the persistent data folder\n"
-           "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene)\n"
+           "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene,\n"
+           "                       dialog-NAME with NAME one of the dialogs, e.g. settings, rate-us)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
            "  --content-server URL the content server (default: the shipped setting)\n"
            "  --lang CODE          the texts' language: en, ru, es or pt (default: the system's)\n"

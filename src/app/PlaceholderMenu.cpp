@@ -11,7 +11,7 @@
 #include "src/core/GameManager.h"
 #include "src/struct/GameSessionData.h"
 #include "src/utils/CommonUtils.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::App {
 

@@ -50,7 +50,11 @@ public:
     void FinishColoring(std::function<void()> onComplete) { DoZoomOut(std::move(onComplete)); }
     void MoveToInitPosition();
     void StopLongTap();
+    // Every running animation of the camera: zoom-out, moves, the finish framing.
     void KillAnimations();
+    // Animates the size and the position together, linearly (the finish framing); the
+    // animations are the camera's, so KillAnimations ends them.
+    void AnimateFraming(float orthographicSize, Engine::Vec3 position, float duration);
 
     Engine::Vec3 CameraPosition() const { return _view.Position(); }
     float OrthographicSize() const { return _view.OrthographicSize(); }

@@ -3,13 +3,15 @@
 #include "engine/ui/Canvas.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Common {
 
 void DeviceCanvasScaler::Awake() {
     if (!canvasScaler)
         canvasScaler.Reset(GetComponent<Engine::CanvasScaler>());
+    // The form is known from the first frame on, for whatever lays out before Start.
+    Start();
 }
 
 void DeviceCanvasScaler::Start() {

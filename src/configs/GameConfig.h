@@ -14,7 +14,7 @@
 
 #include "engine/core/Event.h"
 #include "src/configs/ConfigAssets.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Configs {
 
@@ -86,7 +86,7 @@ public:
     void SetInitValues();
     void IncrementSessionId();
     void IncrementRewardedWatched();
-    void IncrementBoostersUsedAmount();
+    static void IncrementBoostersUsedAmount();
     void UpdateBoosters();
     bool ToggleNotification();
     void SetNotificationsState(bool state);

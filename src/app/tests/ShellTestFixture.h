@@ -12,13 +12,15 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "src/app/PlaceholderMenu.h"
 #include "src/app/ShellScenes.h"
 #include "src/common/SafeAreaDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/ContentServerConfig.h"
 #include "src/core/GameManager.h"
+#include "src/menu/CategoriesGridAdapter.h"
+#include "src/menu/MenuSessionData.h"
 #include "src/remote/RemoteDataUpdater.h"
+#include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
 #include "src/utils/CommonUtils.h"
@@ -32,8 +34,16 @@ inline void ResetProcessState() {
     Struct::Items::SetCurrent(nullptr);
     Configs::GameConfig::SetActive(nullptr);
     Common::SafeAreaDetection::ResetForTesting();
-    Remote::RemoteDataUpdater::wasFirstDataRecycled = false;
+    Menu::MenuSessionData::ResetForTesting();
     Utils::CommonUtils::SceneTransition() = {};
+}
+
+// A user who accepted the privacy documents in an earlier run: the consent page does not
+// cover the menu (a run that checks the page deletes the key before launching).
+inline void MarkConsentAccepted(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    Engine::Preferences(dataFolder / Engine::Preferences::FileName)
+        .SetInt(Struct::CommonStrings::ConsentCompletionStatusKey, 1);
 }
 
 // One launch of the app on a data folder.
@@ -49,6 +59,7 @@ struct ShellRun {
         : input(app, screen) {
         ResetProcessState();
         Engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        MarkConsentAccepted(dataFolder);
         Engine::DataFolder::Set(dataFolder);
         Engine::Preferences::Shared().Reload();
         Core::ContentServerConfig server;
@@ -72,10 +83,13 @@ struct ShellRun {
         while (Engine::Time::TimeSinceStart() < t)
             app.Step(1.0 / 60.0);
     }
-    PlaceholderMenu* Menu() const { return world.FindObjectOfType<PlaceholderMenu>(); }
+    // The menu's page list.
+    Menu::CategoriesGridAdapter* Menu() const {
+        return world.FindObjectOfType<Menu::CategoriesGridAdapter>();
+    }
     bool MenuBuilt() const {
         auto* m = Menu();
-        return m && m->IsBuilt();
+        return m && m->FirstPageBuilt();
     }
     void PressKey(Engine::KeyCode key) {
         input.Queue(Engine::InputEvent::KeyChange(key, true));
