@@ -11,6 +11,7 @@
 
 #include "engine/core/World.h"
 #include "src/common/SceneNames.h"
+#include "src/dialogs/DialogScenes.h"
 
 namespace Engine {
 class Button;
@@ -99,6 +100,8 @@ struct ColoringSceneObjects {
     Boosters::GiftBoostersManager* gift = nullptr;
     Boosters::AddBoostersManager* addBoosters = nullptr;
     ColoringDialogsManager* dialogs = nullptr;
+    // The scene's small dialogs (restart, save progress, booster offer, coins, …).
+    Dialogs::ColoringDialogs smallDialogs;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).
