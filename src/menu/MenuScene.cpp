@@ -3,12 +3,15 @@
 #include "engine/render/Material.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Ui.h"
+#include "src/base/DeviceUtils.h"
 #include "src/boosters/CoinsCounter.h"
 #include "src/common/SimpleNotchMover.h"
 #include "src/core/CoinsManager.h"
 #include "src/core/GameManager.h"
+#include "src/dialogs/DialogScenes.h"
 #include "src/menu/CategoriesGridAdapter.h"
 #include "src/menu/CategoriesManager.h"
+#include "src/menu/CategoryTab.h"
 #include "src/menu/CoinDialogBuilder.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/MenuLayout.h"
@@ -20,7 +23,6 @@
 #include "src/menu/PromoBlockBuilder.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/menu/TabsManager.h"
-#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 
@@ -79,6 +81,27 @@ void BuildTopBar(RectTransform& parent, Button*& profileButton) {
     countText.raycastTarget = false;
     auto& display = coins.GetSceneObject().AddComponent<MenuCoinsDisplay>();
     display.counterText.Reset(&countText);
+}
+
+// The menu's own dialogs (daily coins, the seasonal events, rate us) and the settings panel,
+// with its button in the top bar left of the coins.
+void BuildDialogs(SceneObject& root, TabsManager& tabs, Button* profileButton) {
+    Dialogs::MenuHooks hooks;
+    Ref<TabsManager> tabsRef(&tabs);
+    hooks.getTabByXmlTitle = [tabsRef](const std::string& title) {
+        const CategoryTab* tab = tabsRef ? tabsRef->GetTabByXmlTitle(title) : nullptr;
+        return tab ? tab->index : -1;
+    };
+    hooks.scrollToTab = [tabsRef](int tab) {
+        if (tabsRef)
+            tabsRef->GoToTabSmooth(tab);
+    };
+    hooks.profileButton = profileButton ? profileButton->GetComponent<RectTransform>() : nullptr;
+    if (auto* gm = Core::GameManager::Instance(); gm && gm->remoteDataUpdater)
+        hooks.onFirstDataRecycled = &gm->remoteDataUpdater->onFirstDataRecycled;
+    auto* bar = root.FindChild("TopBar");
+    auto dialogs = Dialogs::BuildMenuDialogs(root, hooks, bar ? bar->GetComponent<RectTransform>() : nullptr);
+    dialogs.settingsButton->GetComponent<RectTransform>()->Place({1, 0.5f}, {1, 0.5f}, {-424, 0}, {96, 96});
 }
 
 }  // namespace
@@ -207,6 +230,7 @@ void BuildMenuScene(Scene& scene) {
                 profileRef->OpenProfile();
         });
     }
+    BuildDialogs(root, tabs, profileButton);
     // The coin dialog draws above the profile.
     if (coinDialog)
         coinDialog->GetSceneObject().SetSiblingIndex(root.ChildCount() - 1);
