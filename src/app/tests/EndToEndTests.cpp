@@ -55,7 +55,7 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         serverDir = dir / "server";
-        Vellumink::App::Test::MarkReturningUser(dir / "data");
+        Vellumink::App::Test::MarkConsentAccepted(dir / "data");
         std::string assemble =
             Vk::Test::SourcePath("scripts/serve").string() + " --assemble " + serverDir.string();
         ASSERT_EQ(std::system(assemble.c_str()), 0);

@@ -13,7 +13,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "src/app/ShellScenes.h"
-#include "src/base/DateTime.h"
 #include "src/common/SafeAreaDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/ContentServerConfig.h"
@@ -25,7 +24,6 @@
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
 #include "src/utils/CommonUtils.h"
-#include "src/utils/MenuUtils.h"
 #include "tests/server/Pump.h"
 
 namespace Vellumink::App::Test {
@@ -40,17 +38,12 @@ inline void ResetProcessState() {
     Utils::CommonUtils::SceneTransition() = {};
 }
 
-// A user who accepted the privacy documents in an earlier run, collected today's daily coins
-// and saw the seasonal event dialogs: none of them covers the menu (a run that checks them
-// deletes the keys before launching).
-inline void MarkReturningUser(const std::filesystem::path& dataFolder) {
+// A user who accepted the privacy documents in an earlier run: the consent page does not
+// cover the menu (a run that checks the page deletes the key before launching).
+inline void MarkConsentAccepted(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(dataFolder);
-    Engine::Preferences prefs(dataFolder / Engine::Preferences::FileName);
-    prefs.SetInt(Struct::CommonStrings::ConsentCompletionStatusKey, 1);
-    prefs.SetString(Utils::MenuUtils::GetCoinsForLaunchAppKey, Utils::DateTime::Today().ToText());
-    for (const char* event : {"christmas", "valentine", "patrick", "easter"})
-        prefs.SetString(std::string(Utils::MenuUtils::EventDialogShownKeyPrefix) + event,
-                        Utils::DateTime::Now().ToText());
+    Engine::Preferences(dataFolder / Engine::Preferences::FileName)
+        .SetInt(Struct::CommonStrings::ConsentCompletionStatusKey, 1);
 }
 
 // One launch of the app on a data folder.
@@ -66,7 +59,7 @@ struct ShellRun {
         : input(app, screen) {
         ResetProcessState();
         Engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        MarkReturningUser(dataFolder);
+        MarkConsentAccepted(dataFolder);
         Engine::DataFolder::Set(dataFolder);
         Engine::Preferences::Shared().Reload();
         Core::ContentServerConfig server;
