@@ -37,6 +37,7 @@ class ColoringSurroundManager;
 class ColoringFreeModeManger;
 class FreeModeFrontMeshesManager;
 class FreeModeUiManager;
+class FinishScreenManager;
 class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
@@ -78,6 +79,7 @@ struct ColoringSceneObjects {
     FreeModeFrontMeshesManager* freeOverlays = nullptr;
     Engine::SceneObject* freeModePanel = nullptr;
     FreeModeUiManager* freeUi = nullptr;
+    FinishScreenManager* finish = nullptr;
 
     // The frame: the top bar's controls and the bottom area.
     Engine::RectTransform* topBar = nullptr;
