@@ -15,6 +15,7 @@
 #include "src/app/ShellRuntime.h"
 #include "src/app/ShellScenes.h"
 #include "src/coloring/ColoringScene.h"
+#include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
 
@@ -52,6 +53,7 @@ int RunApp(const AppOptions& options) {
     RegisterDevelopmentScenes(world, options.picture);
     RegisterWidgetGallery(world);
     Coloring::RegisterColoringScene(world);
+    Tutorial::RegisterTutorialScene(world);
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
         std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
@@ -59,8 +61,9 @@ int RunApp(const AppOptions& options) {
     }
     std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s)\n", first.c_str(),
-                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s)\n", first.c_str(),
+                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName,
+                     Tutorial::DefaultTutorialSceneName);
         return 2;
     }
     world.LoadSceneNow(first);

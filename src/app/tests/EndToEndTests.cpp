@@ -66,6 +66,9 @@ protected:
         Vk::Test::WriteText(tags, text);
         Vk::Test::WriteText(dir / "script.txt",
                             "wait 5\nscreenshot " + (dir / "shot.png").string() + "\nquit\n");
+        // A returning user: the tutorial of the first start is behind them.
+        fs::create_directories(dir / "data");
+        Vk::Test::WriteText(dir / "data/prefs.json", R"({"FirstSessionKey": 0})");
     }
 
     std::string Args(const std::string& server, const std::string& size = "540x960") {

@@ -13,8 +13,13 @@ namespace Vellumink::Coloring::ScenePart {
 constexpr float ReferenceWidth = 1080;
 constexpr float PanelHeight = 330;
 
+// A scene built from these parts may put its own kind of touch controller on the camera and
+// its own kind of by-numbers mode on the mode's object; none: the coloring scene's.
+using AddTouchCamera = CustomTouchCamera& (*)(Engine::SceneObject& cameraObject);
+using AddByNumbersMode = ColoringByNumbersManager& (*)(Engine::SceneObject& modeObject);
+
 // CameraPart.cpp: the camera at z −30 with the touch controller and the focus tool.
-void BuildCamera(Engine::World& world, ColoringSceneObjects& s);
+void BuildCamera(Engine::World& world, ColoringSceneObjects& s, AddTouchCamera addController = nullptr);
 // PicturePart.cpp: the picture renderer with its colour table and the controller.
 void BuildPicture(Engine::World& world, ColoringSceneObjects& s);
 // PictureLayersPart.cpp: what lies on the picture, in picture units: the overlays, the line
@@ -28,7 +33,7 @@ void BuildCanvas(Engine::World& world, ColoringSceneObjects& s);
 // ByNumbersPanelPart.cpp: the by-numbers panel along the bottom with the palette strip.
 void BuildByNumbersPanel(ColoringSceneObjects& s);
 // ByNumbersModePart.cpp: the by-numbers mode, and the controller's references to the parts.
-void BuildByNumbersMode(Engine::World& world, ColoringSceneObjects& s);
+void BuildByNumbersMode(Engine::World& world, ColoringSceneObjects& s, AddByNumbersMode addMode = nullptr);
 void ConnectController(ColoringSceneObjects& s);
 
 }  // namespace Vellumink::Coloring::ScenePart
