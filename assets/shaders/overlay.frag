@@ -3,7 +3,9 @@
 // the selected colour's regions glowing toward the highlight colour, and the dissolve: a
 // circle around the tap point that grows with "_DissolveAmount" and has removed the whole
 // region at the end value 0.6 + 0.4 * min(1, 2 * max(|u - 0.5|, |v - 0.5|)). With
-// "_ReverseStep" 1 the overlay instead grows back out of the circle as the amount falls.
+// "_ReverseStep" 1 the overlay is what lies inside that circle, so as the amount falls back to
+// 0 it draws into the tap point (an undo: the undone colour shrinks back into the finger).
+// A highlight colour with alpha 0 switches the highlight off (free mode's overlays).
 precision highp float;
 uniform sampler2D _PatternTex;
 uniform float _PatternTiling;   // pattern tiles per world unit
@@ -25,7 +27,7 @@ void main() {
     float d = distance(vUv, tap);
     float keep;
     if (vDissolve.y > 0.5) {
-        float r = (1.0 - t) * reach;
+        float r = t * reach;
         keep = 1.0 - smoothstep(r - _DissolveSoftness, r, d);
     } else {
         float r = t * reach;
@@ -37,7 +39,7 @@ void main() {
     vec2 patternUv = vUv * vTapScale.z * _PatternTiling;
     float pattern = texture(_PatternTex, patternUv).a * vDissolve.w;
     float h = clamp(vDissolve.z, 0.0, 1.0);
-    vec3 base = mix(vColor.rgb, _HighlightColor.rgb, h);
+    vec3 base = mix(vColor.rgb, _HighlightColor.rgb, h * _HighlightColor.a);
     // The pattern darkens softly, a little more on highlighted regions.
     vec3 rgb = base * (1.0 - pattern * mix(0.10, 0.22, h));
     fragColor = vec4(rgb, vColor.a * keep);

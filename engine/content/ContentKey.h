@@ -10,6 +10,9 @@ namespace Engine {
 // Empty when the key is safe; otherwise why it is refused: empty, absolute, a ".." or "."
 // part, an empty part, a backslash, a colon, or a control character.
 std::string CheckContentKey(std::string_view key);
+// The same rule for one part of a key (a file or folder name): empty when it is safe; a "/"
+// is refused too.
+std::string CheckContentKeyPart(std::string_view part);
 
 // The key as it may appear in a log line: control characters shown as '?'.
 std::string PrintableKey(std::string_view key);

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 
 namespace Engine {
 
@@ -54,18 +55,20 @@ std::size_t FirstInvalidUtf8(std::string_view s) {
     return std::string_view::npos;
 }
 
-std::string Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return std::string(s);
+void LogDropped(const RemoteCatalog::ParseResult& parsed) {
+    for (const auto& w : parsed.warnings)
+        Log::Warning("Content: {}", w);
+    if (parsed.dropped > parsed.warnings.size())
+        Log::Warning("Content: {} catalogue entries were dropped in all", parsed.dropped);
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return char(std::tolower(c)); });
-    return s;
-}
+// A download on its way into the cache: the temporary file and the hash of what arrived.
+struct DownloadSink {
+    explicit DownloadSink(const fs::path& target) : file(target) {}
+    AtomicWriter file;
+    Sha256 sha;
+    std::string error;  // why the bytes could not be stored
+};
 
 }  // namespace
 
@@ -174,15 +177,16 @@ public:
         auto hash = ContentFiles::Read(settings.dataFolder / StoredHashFile);
         if (!json && !hash)
             return;
-        if (!json || !hash || Lower(Trim(*hash)) != Sha256::HexOf(*json)) {
+        if (!json || !hash || RemoteCatalog::ParseHash(*hash) != Sha256::HexOf(*json)) {
             Log::Warning("Content: the stored remote catalogue {} is damaged; ignored", jsonPath.string());
             return;
         }
-        auto parsed = RemoteCatalog::Parse(*json, jsonPath.string());
+        auto parsed = RemoteCatalog::Parse(*json, jsonPath.string(), settings.sizeLimits);
         if (!parsed.Ok()) {
             Log::Warning("Content: {}; the stored remote catalogue is ignored", parsed.error);
             return;
         }
+        LogDropped(parsed);
         catalog = std::move(parsed.catalog);
         catalogHash = Sha256::HexOf(*json);
     }
@@ -204,12 +208,12 @@ public:
                 done(std::nullopt, r.error);
                 return;
             }
-            std::string hash = Lower(Trim(r.Text()));
-            if (!IsSha256Hex(hash)) {
+            auto hash = RemoteCatalog::ParseHash(r.Text());
+            if (!hash) {
                 done(std::nullopt, fmt::format("{} is not a SHA-256", r.url));
                 return;
             }
-            done(hash, {});
+            done(std::move(hash), {});
         });
     }
 
@@ -264,42 +268,62 @@ public:
         if (settings.dataFolder.empty())
             return fail("no data folder for the download cache");
 
+        fs::path target = CachePath(key);
+        if (!Files::CreateFolder(target.parent_path()))
+            return fail("cannot create " + target.parent_path().string());
+        auto sink = std::make_shared<DownloadSink>(target);
+        if (!sink->file.State())
+            return fail(sink->file.State().error);
+
         auto s = std::make_shared<ContentDownload::State>();
         s->key = key;
         s->total = entry->size;
         RemoteEntry expected = *entry;
         inflight[key] = s;
-        s->request = WebRequest::Get(
-            ServerUrl(EncodeKeyForUrl(key)),
-            {.timeoutSeconds = settings.downloadTimeoutSeconds, .maxBodyBytes = expected.size});
+        WebRequestOptions options{.timeoutSeconds = settings.downloadTimeoutSeconds,
+                                  .maxBodyBytes = expected.size};
+        options.onBody = [sink](std::string_view bytes) {
+            sink->sha.Update(bytes);
+            if (Status appended = sink->file.Append(bytes); !appended) {
+                sink->error = appended.error;
+                return false;
+            }
+            return true;
+        };
+        s->request = WebRequest::Get(ServerUrl(EncodeKeyForUrl(key)), std::move(options));
         std::weak_ptr<Impl> weak = weak_from_this();
-        s->request.Operation().OnCompleted([weak, s, expected](const AsyncOperation<WebResponse>& op) {
+        s->request.Operation().OnCompleted([weak, s, expected, sink](const AsyncOperation<WebResponse>& op) {
             if (auto self = weak.lock())
-                self->FinishDownload(*s, expected, op.Result());
+                self->FinishDownload(*s, expected, op.Result(), *sink);
         });
         return s;
     }
 
-    void FinishDownload(ContentDownload::State& s, const RemoteEntry& expected, const WebResponse& r) {
+    void FinishDownload(ContentDownload::State& s, const RemoteEntry& expected, const WebResponse& r,
+                        DownloadSink& sink) {
         auto keep = inflight[s.key];  // alive until the end of this call
         inflight.erase(s.key);
+        const std::uint64_t received = s.request.BytesDone();
         std::string why;
-        if (!r.Ok()) {
+        if (!sink.error.empty()) {
+            why = sink.error;
+        } else if (!r.Ok()) {
             why = r.error;
-        } else if (r.body.size() != expected.size) {
-            why = fmt::format("received {} bytes, the catalogue says {}", r.body.size(), expected.size);
-        } else if (Sha256::HexOf(r.body) != expected.sha256) {
+        } else if (received != expected.size) {
+            why = fmt::format("received {} bytes, the catalogue says {}", received, expected.size);
+        } else if (Sha256::Hex(sink.sha.Finish()) != expected.sha256) {
             why = "the bytes do not match the catalogue's SHA-256";
-        } else {
-            why = ContentFiles::WriteAtomically(CachePath(s.key), r.body);
+        } else if (Status committed = sink.file.Commit(); !committed) {
+            why = committed.error;
         }
         if (!why.empty()) {
+            sink.file.Abandon();
             Log::Error("Content: download of \"{}\" failed: {}", s.key, why);
             s.operation.Fail(std::move(why));
             return;
         }
         cacheStamps.erase(s.key);
-        s.operation.Complete(r.body.size());
+        s.operation.Complete(received);
     }
 
     // ---- Loads
@@ -471,13 +495,11 @@ AsyncOperation<std::int64_t> ContentStore::GetDownloadSize(const std::string& ke
     };
     if (auto why = CheckContentKey(key); !why.empty())
         return fail("refused key: " + why);
-    if (_impl->Ships(key))
+    if (IsOnDevice(key))
         return AsyncOperation<std::int64_t>::Completed(0);
     const RemoteEntry* entry = _impl->Entry(key);
     if (!entry)
         return fail("the key is not in the remote catalogue");
-    if (_impl->CachedValid(key, *entry))
-        return AsyncOperation<std::int64_t>::Completed(0);
     auto size = static_cast<std::int64_t>(entry->size);
     _impl->Probe().OnCompleted([op, key, size](const AsyncOperation<bool>& probe) mutable {
         if (probe.Succeeded()) {
@@ -489,6 +511,15 @@ AsyncOperation<std::int64_t> ContentStore::GetDownloadSize(const std::string& ke
         }
     });
     return op;
+}
+
+bool ContentStore::IsOnDevice(const std::string& key) {
+    if (!CheckContentKey(key).empty())
+        return false;
+    if (_impl->Ships(key))
+        return true;
+    const RemoteEntry* entry = _impl->Entry(key);
+    return entry && _impl->CachedValid(key, *entry);
 }
 
 ContentDownload ContentStore::Download(const std::string& key) {
@@ -534,7 +565,8 @@ AsyncOperation<std::vector<std::string>> ContentStore::UpdateCatalogs(std::vecto
         if (!hash)
             return fail(error);
         auto request = WebRequest::Get(self->ServerUrl(RemoteCatalog::FileName),
-                                       {.timeoutSeconds = self->settings.requestTimeoutSeconds});
+                                       {.timeoutSeconds = self->settings.requestTimeoutSeconds,
+                                        .maxBodyBytes = self->settings.maxCatalogBytes});
         std::string expected = *hash;
         request.Operation().OnCompleted([op, weak, fail,
                                          expected](const AsyncOperation<WebResponse>& r) mutable {
@@ -548,9 +580,10 @@ AsyncOperation<std::vector<std::string>> ContentStore::UpdateCatalogs(std::vecto
                 return fail(fmt::format("{} does not match {}", RemoteCatalog::FileName,
                                         RemoteCatalog::HashFileName));
             }
-            auto parsed = RemoteCatalog::Parse(response.body, response.url);
+            auto parsed = RemoteCatalog::Parse(response.body, response.url, self->settings.sizeLimits);
             if (!parsed.Ok())
                 return fail(parsed.error);
+            LogDropped(parsed);
             if (!self->settings.dataFolder.empty()) {
                 // The catalogue first: a hash without its catalogue reads as damaged and is ignored.
                 auto why = ContentFiles::WriteAtomically(self->settings.dataFolder / StoredCatalogFile,

@@ -2,8 +2,10 @@
 // ContentStore: the addressable content store. An asset is loaded by its text key from the
 // content shipped with the app (<shipped>/<key>), else from the download cache, else from the
 // content server (downloaded into the cache first). Everything from outside is checked: keys
-// (ContentKey.h), the remote catalogue, and downloaded or cached bytes against the catalogue's
-// size and SHA-256. Failures complete the operation with a reason and log an error.
+// (ContentKey.h), the remote catalogue and its size limits, and downloaded or cached bytes
+// against the catalogue's size and SHA-256. A download streams into a temporary file in the
+// cache, hashed as it arrives, and takes the key's place only once it is whole and right.
+// Failures complete the operation with a reason and log an error.
 //
 // Typed loaders turn bytes into assets; texts (std::string, UTF-8) and raw bytes
 // (ContentBytes) are built in, other modules register theirs (pictures, textures):
@@ -44,6 +46,10 @@ struct ContentStoreSettings {
     std::string serverUrl;  // the content folder on the server ("http://host/content/"); empty: none
     double requestTimeoutSeconds = 10;    // catalogue checks and reachability
     double downloadTimeoutSeconds = 120;  // one key's download
+    // Larger catalogue entries are dropped; downloads stream into the cache and stop at the
+    // size their entry lists.
+    RemoteSizeLimits sizeLimits;
+    std::uint64_t maxCatalogBytes = 16ull << 20;  // "catalog.json", which is read in memory
 
     // The shipped content folder of the assets and the app's data folder.
     static ContentStoreSettings Default(std::string serverUrl);
@@ -74,6 +80,9 @@ public:
     // Bytes a download of the key would fetch: 0 when it ships with the app or is cached with
     // the right hash. Fails for a refused or unknown key, and when the server cannot be reached.
     AsyncOperation<std::int64_t> GetDownloadSize(const std::string& key);
+    // Whether the key ships with the app or is cached with the right hash: what a size query
+    // answers 0 for, known at once without asking the server.
+    bool IsOnDevice(const std::string& key);
     ContentDownload Download(const std::string& key);
 
     // Names of the catalogues whose server copy differs from ours (fails when unreachable).

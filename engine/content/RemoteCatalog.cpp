@@ -11,7 +11,33 @@
 
 namespace Engine {
 
-RemoteCatalog::ParseResult RemoteCatalog::Parse(std::string_view json, std::string_view source) {
+namespace {
+
+bool EndsWith(std::string_view key, std::string_view suffix) {
+    if (key.size() < suffix.size())
+        return false;
+    auto tail = key.substr(key.size() - suffix.size());
+    return std::equal(tail.begin(), tail.end(), suffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+}  // namespace
+
+const char* RemoteSizeLimits::KindOf(std::string_view key) {
+    if (EndsWith(key, ".png") || EndsWith(key, ".jpg") || EndsWith(key, ".jpeg"))
+        return "images";
+    if (EndsWith(key, ".asset"))
+        return "pictures";
+    return "documents";
+}
+
+std::uint64_t RemoteSizeLimits::For(std::string_view key) const {
+    std::string_view kind = KindOf(key);
+    return kind == "images" ? imageBytes : kind == "pictures" ? pictureBytes : documentBytes;
+}
+
+RemoteCatalog::ParseResult RemoteCatalog::Parse(std::string_view json, std::string_view source,
+                                                const RemoteSizeLimits& limits) {
     ParseResult r;
     auto fail = [&](std::string what) {
         r.catalog._entries.clear();
@@ -24,38 +50,72 @@ RemoteCatalog::ParseResult RemoteCatalog::Parse(std::string_view json, std::stri
     if (!doc.is_object())
         return fail("the document is not an object");
     auto format = doc.find("format");
-    if (format == doc.end() || !format->is_number_integer() || format->get<int>() != Format) {
+    if (format == doc.end() || !format->is_number_integer() || format->get<std::int64_t>() != Format) {
         return fail(fmt::format("\"format\" must be {}", Format));
     }
     auto entries = doc.find("entries");
     if (entries == doc.end() || !entries->is_array())
         return fail("\"entries\" must be an array");
+    auto drop = [&](std::size_t i, std::string_view key, std::string why) {
+        if (r.warnings.size() < ParseResult::MaxWarnings) {
+            std::string place = key.empty()
+                                    ? fmt::format("entry {}", i)
+                                    : fmt::format("entry {} (\"{}\")", i, PrintableKey(key.substr(0, 120)));
+            r.warnings.push_back(fmt::format("{}: {}: {}; dropped", source, place, why));
+        }
+        ++r.dropped;
+    };
     for (std::size_t i = 0; i < entries->size(); ++i) {
         const auto& e = (*entries)[i];
-        std::string place = fmt::format("entry {}", i);
-        if (!e.is_object())
-            return fail(place + " is not an object");
+        if (!e.is_object()) {
+            drop(i, {}, "not an object");
+            continue;
+        }
         auto key = e.find("key");
         auto size = e.find("size");
         auto sha = e.find("sha256");
-        if (key == e.end() || !key->is_string())
-            return fail(place + ": \"key\" must be a text");
-        if (auto why = CheckContentKey(key->get_ref<const std::string&>()); !why.empty()) {
-            return fail(fmt::format("{} (\"{}\"): {}", place, key->get_ref<const std::string&>(), why));
+        if (key == e.end() || !key->is_string()) {
+            drop(i, {}, "\"key\" must be a text");
+            continue;
         }
-        if (size == e.end() || !size->is_number_unsigned())
-            return fail(place + ": \"size\" must be a whole number");
+        const std::string& name = key->get_ref<const std::string&>();
+        if (auto why = CheckContentKey(name); !why.empty()) {
+            drop(i, name, why);
+            continue;
+        }
+        if (size == e.end() || !size->is_number_unsigned()) {
+            drop(i, name, "\"size\" must be a whole number");
+            continue;
+        }
+        if (std::uint64_t bytes = size->get<std::uint64_t>(); bytes > limits.For(name)) {
+            drop(i, name,
+                 fmt::format("lists {} bytes, above the limit of {} bytes for {}", bytes, limits.For(name),
+                             RemoteSizeLimits::KindOf(name)));
+            continue;
+        }
         if (sha == e.end() || !sha->is_string() || !IsSha256Hex(sha->get_ref<const std::string&>())) {
-            return fail(place + ": \"sha256\" must be 64 hexadecimal digits");
+            drop(i, name, "\"sha256\" must be 64 hexadecimal digits");
+            continue;
         }
         std::string hex = sha->get<std::string>();
         std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) { return char(std::tolower(c)); });
-        if (!r.catalog._entries.emplace(key->get<std::string>(), RemoteEntry{size->get<std::uint64_t>(), hex})
-                 .second) {
-            return fail(place + ": the key is listed twice");
-        }
+        if (!r.catalog._entries.emplace(name, RemoteEntry{size->get<std::uint64_t>(), hex}).second)
+            drop(i, name, "the key is listed twice; the first stays");
     }
     return r;
+}
+
+std::optional<std::string> RemoteCatalog::ParseHash(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!IsSha256Hex(text))
+        return std::nullopt;
+    std::string hex(text);
+    std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) { return char(std::tolower(c)); });
+    return hex;
 }
 
 std::string RemoteCatalog::Build(const std::filesystem::path& folder) {

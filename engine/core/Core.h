@@ -13,6 +13,7 @@
 //   Event<Args...>            multicast event
 //   Time                      delta time, time since start, frame count
 //   Log, LogCapture           information, warning, error; capturable in tests
+//   Strings                   the shared string helpers (Trim, HexDigit)
 //   Application               the frame, in the order written in Application.h
 
 #include "engine/core/Application.h"
@@ -27,6 +28,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -7,6 +7,10 @@ namespace Engine {
 
 CameraView::CameraView(Camera& camera) : _camera(&camera) {}
 
+void CameraView::Reset(Camera* camera) {
+    _camera = camera;
+}
+
 Camera* CameraView::Get() const {
     return _camera.Get();
 }

@@ -12,6 +12,9 @@ class Camera;
 class CameraView : public OrthoCameraView {
 public:
     explicit CameraView(Camera& camera);
+    // A view of no camera yet: a still camera at the origin until Reset gives it one.
+    CameraView() = default;
+    void Reset(Camera* camera);
     Camera* Get() const;
 
     Vec3 Position() const override;

@@ -22,12 +22,19 @@ CURLM* Multi(void* m) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* s = static_cast<detail::WebRequestState*>(user);
     size_t n = size * count;
-    if (s->body.size() + n > s->options.maxBodyBytes) {
+    if (s->bytesDone + n > s->options.maxBodyBytes) {
         s->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
-    s->body.append(data, n);
-    s->bytesDone = s->body.size();
+    if (s->options.onBody) {
+        if (!s->options.onBody(std::string_view(data, n))) {
+            s->refusedBySink = true;
+            return 0;
+        }
+    } else {
+        s->body.append(data, n);
+    }
+    s->bytesDone += n;
     return n;
 }
 
@@ -105,6 +112,8 @@ WebRequest WebClient::Get(std::string url, WebRequestOptions options) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::min<std::uint64_t>(options.maxBodyBytes, INT64_MAX)));
     if (options.timeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000.0));
     }
@@ -166,9 +175,12 @@ void WebClient::Finish(const std::shared_ptr<detail::WebRequestState>& s, int cu
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         r.result = WebResult::Timeout;
         r.error = "Request timeout";
-    } else if (s->tooLarge) {
+    } else if (s->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         r.result = WebResult::NetworkError;
         r.error = "Response body larger than " + std::to_string(s->options.maxBodyBytes) + " bytes";
+    } else if (s->refusedBySink) {
+        r.result = WebResult::NetworkError;
+        r.error = "The response body could not be stored";
     } else {
         r.result = WebResult::NetworkError;
         r.error = curl_easy_strerror(code);

@@ -4,8 +4,10 @@
 // request can be read: check `response.Ok()` or `response.result`.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/net/WebResponse.h"
@@ -15,8 +17,13 @@ namespace Engine {
 struct WebRequestOptions {
     // Whole-request time limit on the real clock; 0 means none.
     double timeoutSeconds = 0;
-    // A larger body ends the request with a network error, so a hostile server cannot fill memory.
-    std::uint64_t maxBodyBytes = 256ull * 1024 * 1024;
+    // A larger body (as received, after any decompression) ends the request with a network
+    // error, so a hostile server can fill neither memory nor disk; a larger announced length
+    // ends it before the body comes.
+    std::uint64_t maxBodyBytes = 16ull * 1024 * 1024;
+    // When set, the body goes to this function piece by piece as it arrives, and the
+    // response's body stays empty; returning false ends the request with a network error.
+    std::function<bool(std::string_view bytes)> onBody;
 };
 
 class WebClient;
@@ -32,6 +39,7 @@ struct WebRequestState {
     std::uint64_t bytesDone = 0;
     std::int64_t bytesTotal = -1;
     bool tooLarge = false;
+    bool refusedBySink = false;
     void* easy = nullptr;  // the transfer while it runs
     WebClient* client = nullptr;
 };

@@ -164,11 +164,11 @@ bool ReadInteger(const Value& j, I& out) {
         return true;
     }
     if (j.is_number_float()) {
+        // 2^digits is exact in a double, where L::max() may round up past the range.
         double d = j.get<double>();
-        if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(L::min()) ||
-            d > static_cast<double>(L::max())) {
+        const double limit = std::ldexp(1.0, L::digits);
+        if (!std::isfinite(d) || d != std::floor(d) || d >= limit || d < (L::is_signed ? -limit : 0.0))
             return false;
-        }
         out = static_cast<I>(d);
         return true;
     }
@@ -196,10 +196,13 @@ void ReadValue(const Value& j, T& out, ReadContext& ctx) {
         if (!ReadInteger(j, out))
             ctx.Problem("expected an integer in range");
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number()) {
-            out = static_cast<T>(j.get<double>());
-        } else {
+        if (!j.is_number()) {
             ctx.Problem("expected a number");
+        } else if (double d = j.get<double>();
+                   std::abs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            ctx.Problem("a number out of range");
+        } else {
+            out = static_cast<T>(d);
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_string()) {

@@ -1,8 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -27,8 +27,7 @@ Preferences& Preferences::Shared() {
 
 void Preferences::Reload() {
     _values.clear();
-    _unreadable = false;
-    _unreadableText.clear();
+    _rescue = {};
     if (!Files::Exists(_file))
         return;
     auto text = Files::ReadText(_file);
@@ -36,19 +35,19 @@ void Preferences::Reload() {
         Log::Warning("Preferences: {}; using defaults", text.error);
         return;
     }
-    auto doc = nlohmann::json::parse(text.value, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto parsed = Json::Parse(text.value, _file.string());
+    const Json::Value& doc = parsed.value;
+    if (!parsed || !doc.is_object()) {
         Log::Warning("Preferences: {}: not a JSON object; using defaults until the next change",
                      _file.string());
-        _unreadable = true;
-        _unreadableText = std::move(text.value);
+        _rescue = RescueCopy(_file, std::move(text.value));
         return;
     }
     for (const auto& [key, v] : doc.items()) {
-        if (v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-            v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-            _values[key] = static_cast<int>(v.get<std::int64_t>());
-        } else if (v.is_number_float()) {
+        int i = 0;
+        if (v.is_number_integer() && Json::ReadInteger(v, i)) {
+            _values[key] = i;
+        } else if (v.is_number_float() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max()) {
             _values[key] = static_cast<float>(v.get<double>());
         } else if (v.is_string()) {
             _values[key] = v.get<std::string>();
@@ -121,17 +120,18 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (_unreadable) {
-        fs::path copy = _file;
-        copy += ".unreadable";
-        if (Files::WriteText(copy, _unreadableText)) {
-            Log::Warning("Preferences: kept the unreadable {} as {}", _file.filename().string(),
-                         copy.filename().string());
+    if (_rescue.Pending()) {
+        if (Status kept = _rescue.Keep(); !kept) {
+            Log::Error(
+                "Preferences: {} is left as it is until its unreadable text can be kept ({}); "
+                "the change stays in memory",
+                _file.filename().string(), kept.error);
+            return;
         }
-        _unreadable = false;
-        _unreadableText.clear();
+        Log::Warning("Preferences: kept the unreadable {} as {}", _file.filename().string(),
+                     _rescue.CopyPath().filename().string());
     }
-    nlohmann::json doc = nlohmann::json::object();
+    Json::Value doc = Json::Value::object();
     for (const auto& [key, v] : _values) {
         std::visit(
             [&, k = &key](const auto& x) {
@@ -144,7 +144,8 @@ void Preferences::Save() {
             },
             v);
     }
-    Files::WriteText(_file, doc.dump());
+    // A text that is not UTF-8 (a path from the file system) is written with replacements.
+    (void)Files::WriteText(_file, Json::Dump(doc));
 }
 
 }  // namespace Engine

@@ -4,7 +4,8 @@
 // atomically on every change; the store is small, so a whole rewrite is cheap. A file that
 // does not parse gives an empty store and a warning, and stays untouched until the next
 // real change, which first copies it beside itself (FileName + ".unreadable") so that what
-// it held can still be recovered.
+// it held can still be recovered; while that copy cannot be written the file is not replaced
+// (the change lives in memory and is saved with the next one).
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "engine/storage/RescueCopy.h"
 
 namespace Engine {
 
@@ -51,8 +54,7 @@ private:
 
     std::filesystem::path _file;
     std::map<std::string, Value> _values;
-    std::string _unreadableText;  // the file's text while it did not parse
-    bool _unreadable = false;
+    RescueCopy _rescue;  // the file's text while it did not parse
 };
 
 }  // namespace Engine

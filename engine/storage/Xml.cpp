@@ -4,18 +4,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Strings.h"
+
 namespace Engine::Xml {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && space(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && space(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using Strings::Trim;
 
 std::string LineColumn(std::string_view text, std::ptrdiff_t offset) {
     std::size_t end = offset < 0 ? 0 : std::min(static_cast<std::size_t>(offset), text.size());
@@ -45,12 +40,81 @@ std::optional<I> ParseInteger(std::string_view text) {
     return v;
 }
 
+std::optional<std::uint32_t> CodePoint(std::string_view digits, int base) {
+    if (digits.empty() || digits.size() > 8)
+        return std::nullopt;
+    std::uint32_t v = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
+        return std::nullopt;
+    if (v > 0x10ffff || (v >= 0xd800 && v <= 0xdfff))
+        return std::nullopt;
+    return v;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xc0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3f));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xe0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (cp & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (cp & 0x3f));
+    }
+}
+
+// The five named references and numeric ones; anything else stays as written.
+std::string Decoded(std::string_view raw) {
+    std::string out;
+    out.reserve(raw.size());
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        std::size_t amp = raw.find('&', i);
+        out.append(raw.substr(i, amp == std::string_view::npos ? std::string_view::npos : amp - i));
+        if (amp == std::string_view::npos)
+            break;
+        std::size_t semi = raw.find(';', amp + 1);
+        std::string_view name = semi == std::string_view::npos || semi - amp > 12
+                                    ? std::string_view()
+                                    : raw.substr(amp + 1, semi - amp - 1);
+        std::optional<std::uint32_t> cp;
+        if (name == "lt") {
+            cp = '<';
+        } else if (name == "gt") {
+            cp = '>';
+        } else if (name == "amp") {
+            cp = '&';
+        } else if (name == "apos") {
+            cp = '\'';
+        } else if (name == "quot") {
+            cp = '"';
+        } else if (name.size() > 1 && name[0] == '#') {
+            cp = name[1] == 'x' ? CodePoint(name.substr(2), 16) : CodePoint(name.substr(1), 10);
+        }
+        if (cp) {
+            AppendUtf8(out, *cp);
+            i = semi + 1;
+        } else {
+            out += '&';
+            i = amp + 1;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Result<Document> Parse(std::string_view text, std::string_view origin, std::string_view expectedRoot) {
     auto doc = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result r =
-        doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    pugi::xml_parse_result r = doc->load_buffer(
+        text.data(), text.size(), pugi::parse_default & ~pugi::parse_escapes, pugi::encoding_auto);
     if (!r) {
         return Result<Document>::Fail(std::string(origin) + ": not well-formed XML at " +
                                       LineColumn(text, r.offset) + ": " + r.description());
@@ -121,22 +185,26 @@ bool HasAttr(const pugi::xml_node& node, const char* name) {
 
 std::string Text(const pugi::xml_node& node, const char* name, std::string_view fallback) {
     pugi::xml_attribute a = node.attribute(name);
-    return a ? std::string(a.value()) : std::string(fallback);
+    return a ? Decoded(a.value()) : std::string(fallback);
+}
+
+std::string ElementText(const pugi::xml_node& node) {
+    return Decoded(node.text().get());
 }
 
 bool Bool(const pugi::xml_node& node, const char* name, bool fallback) {
     pugi::xml_attribute a = node.attribute(name);
-    return a ? ParseBool(a.value()).value_or(fallback) : fallback;
+    return a ? ParseBool(Decoded(a.value())).value_or(fallback) : fallback;
 }
 
 std::int32_t Int(const pugi::xml_node& node, const char* name, std::int32_t fallback) {
     pugi::xml_attribute a = node.attribute(name);
-    return a ? ParseInt(a.value()).value_or(fallback) : fallback;
+    return a ? ParseInt(Decoded(a.value())).value_or(fallback) : fallback;
 }
 
 float Float(const pugi::xml_node& node, const char* name, float fallback) {
     pugi::xml_attribute a = node.attribute(name);
-    return a ? ParseFloat(a.value()).value_or(fallback) : fallback;
+    return a ? ParseFloat(Decoded(a.value())).value_or(fallback) : fallback;
 }
 
 namespace {

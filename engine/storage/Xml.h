@@ -3,7 +3,9 @@
 // and column; attributes by name; culture-independent numbers; booleans written "true" and
 // "false" and read as "true"/"false"/"1"/"0". A decimal comma ("1,5") where a point belongs
 // is read as the point, since documents made on machines with a comma culture carry it;
-// a text with both a point and a comma is not a number.
+// a text with both a point and a comma is not a number. References (&amp;, &#38;, &#x26;)
+// are decoded here rather than by pugixml, which would cut a text short at a reference to
+// NUL: here it stays in the text as a NUL byte, for the reader to refuse.
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,8 @@ std::string FormatFloat(float value);
 // Attributes by name; an absent attribute, or one that does not parse, gives the fallback.
 bool HasAttr(const pugi::xml_node& node, const char* name);
 std::string Text(const pugi::xml_node& node, const char* name, std::string_view fallback = {});
+// The element's own text (its first text or CDATA child).
+std::string ElementText(const pugi::xml_node& node);
 bool Bool(const pugi::xml_node& node, const char* name, bool fallback = false);
 std::int32_t Int(const pugi::xml_node& node, const char* name, std::int32_t fallback = 0);
 float Float(const pugi::xml_node& node, const char* name, float fallback = 0.0f);

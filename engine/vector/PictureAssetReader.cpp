@@ -11,6 +11,7 @@ namespace Engine::Vector {
 namespace {
 
 constexpr std::uint32_t MaxNameLength = 4096;
+constexpr std::uint32_t MaxGradientStops = 1024;
 
 // Reads the bytes front to back; the first failure is kept and every later read fails too,
 // so the parser can run straight through and test once per item.
@@ -45,6 +46,8 @@ public:
             Fail(where, fmt::format("needs {} bytes, the file has {} left", size, Remaining()));
             return false;
         }
+        if (size == 0)
+            return true;  // an empty array's data() may be null, which memcpy must not get
         std::memcpy(out, _bytes.data() + _pos, size);
         _pos += size;
         return true;
@@ -96,9 +99,51 @@ private:
 
 // The smallest possible layer and shape, so that a count can be checked before allocating.
 constexpr std::uint64_t MinLayerBytes = 4 + 1 + 4;
-constexpr std::uint64_t MinShapeBytes = 4 + 1 + 4 + 16 + 4 + 4;
+constexpr std::uint64_t MinShapeBytes = 4 + 1 + 4 + 16 + 4 + 4;  // version 1; 2 adds a byte
 
-bool ReadShape(Reader& r, Shape& s) {
+bool ReadGradient(Reader& r, std::uint8_t kind, Gradient& g) {
+    if (kind > 2) {
+        r.Fail("paint", fmt::format("{} is not a paint kind", kind));
+        return false;
+    }
+    g.kind = static_cast<Gradient::Kind>(kind);
+    std::uint8_t spread = r.U8("gradient spread");
+    if (!r.Failed() && spread > 2)
+        r.Fail("gradient spread", fmt::format("{} is not a spread method", spread));
+    g.spread = static_cast<Gradient::Spread>(spread);
+    for (float& v : g.toGradient)
+        v = r.F32("gradient matrix");
+    g.start.x = r.F32("gradient start");
+    g.start.y = r.F32("gradient start");
+    g.end.x = r.F32("gradient end");
+    g.end.y = r.F32("gradient end");
+    g.radius = r.F32("gradient radius");
+    g.focalRadius = r.F32("gradient radius");
+    if (!r.Failed() && (g.radius < 0 || g.focalRadius < 0))
+        r.Fail("gradient radius", "negative");
+    std::uint32_t count = r.U32("gradient stop count");
+    if (!r.Failed() && (count == 0 || count > MaxGradientStops))
+        r.Fail("gradient stop count", fmt::format("{} stops (1 to {} may be)", count, MaxGradientStops));
+    if (!r.CountFits(count, 8, "gradient stops"))
+        return false;
+    g.stops.resize(count);
+    float last = 0;
+    for (auto& stop : g.stops) {
+        stop.offset = r.F32("gradient stop");
+        stop.color.r = r.U8("gradient stop");
+        stop.color.g = r.U8("gradient stop");
+        stop.color.b = r.U8("gradient stop");
+        stop.color.a = r.U8("gradient stop");
+        if (!r.Failed() && (stop.offset < last || stop.offset > 1)) {
+            r.Fail("gradient stop", fmt::format("offset {} is out of order", stop.offset));
+            return false;
+        }
+        last = stop.offset;
+    }
+    return !r.Failed();
+}
+
+bool ReadShape(Reader& r, Shape& s, std::uint32_t version) {
     s.depth = r.F32("depth");
     std::uint8_t hasFill = r.U8("fill flag");
     Color32 c;
@@ -110,6 +155,14 @@ bool ReadShape(Reader& r, Shape& s) {
         r.Fail("fill flag", fmt::format("{} is neither 0 nor 1", hasFill));
     if (hasFill == 1)
         s.fill = c;
+    if (version >= 2) {
+        std::uint8_t paint = r.U8("paint");
+        if (!r.Failed() && paint != 0) {
+            s.gradient.emplace();
+            if (!ReadGradient(r, paint, *s.gradient))
+                return false;
+        }
+    }
     s.bounds = r.RectF("bounds");
 
     std::uint32_t vertexCount = r.U32("vertex count");
@@ -155,7 +208,7 @@ PictureResult ReadPictureAsset(std::span<const std::uint8_t> bytes, std::string_
     char magic[4] = {};
     r.Take(magic, 4, "header");
     std::uint32_t version = r.U32("header: version");
-    if (!r.Failed() && version != PictureAssetVersion) {
+    if (!r.Failed() && (version < 1 || version > PictureAssetVersion)) {
         r.Fail("header", fmt::format("version {} is not supported (this reader knows {})", version,
                                      PictureAssetVersion));
     }
@@ -187,7 +240,7 @@ PictureResult ReadPictureAsset(std::span<const std::uint8_t> bytes, std::string_
         layer.shapes.resize(shapeCount);
         for (std::uint32_t si = 0; si < shapeCount; ++si) {
             r.shape = static_cast<int>(si);
-            if (!ReadShape(r, layer.shapes[si]))
+            if (!ReadShape(r, layer.shapes[si], version))
                 break;
         }
     }

@@ -59,6 +59,29 @@ std::vector<std::uint8_t> WritePictureAsset(const VectorPicture& picture) {
             w.U8(c.g);
             w.U8(c.b);
             w.U8(c.a);
+            if (!s.gradient) {
+                w.U8(0);
+            } else {
+                const Gradient& g = *s.gradient;
+                w.U8(static_cast<std::uint8_t>(g.kind));
+                w.U8(static_cast<std::uint8_t>(g.spread));
+                for (float v : g.toGradient)
+                    w.F32(v);
+                w.F32(g.start.x);
+                w.F32(g.start.y);
+                w.F32(g.end.x);
+                w.F32(g.end.y);
+                w.F32(g.radius);
+                w.F32(g.focalRadius);
+                w.U32(static_cast<std::uint32_t>(g.stops.size()));
+                for (const auto& stop : g.stops) {
+                    w.F32(stop.offset);
+                    w.U8(stop.color.r);
+                    w.U8(stop.color.g);
+                    w.U8(stop.color.b);
+                    w.U8(stop.color.a);
+                }
+            }
             w.RectF(s.bounds);
             w.U32(static_cast<std::uint32_t>(s.vertices.size()));
             for (const auto& v : s.vertices) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 #include "engine/vector/SvgStroke.h"
@@ -18,6 +19,9 @@ namespace CL = ClipperLib;
 
 // Vertices closer than this (picture units) are merged before tessellation.
 constexpr double MergeDistance = 2e-5;
+// Faces of line-art-only pictures smaller than this share of the canvas (a square of a
+// hundredth of its side) join a neighbour.
+constexpr double SliverShare = 1e-4;
 // Edges a sweep holds at a time, on average, past which a simple outline skips the union.
 constexpr double LongSweep = 200;
 
@@ -83,6 +87,29 @@ public:
         }
         if (_budget.Exceeded())
             return picture;
+        std::deque<SvgDrawItem> faces;
+        if (regions.empty() && !art.empty()) {
+            // Line art only, as colouring pages are: the regions are the areas it encloses.
+            std::vector<const CL::Paths*> parts;
+            std::vector<CL::Paths> pieces;
+            for (const auto& a : art) {
+                for (const auto& p : a.parts)
+                    parts.push_back(&p);
+                if (!a.pieces.empty())
+                    pieces.push_back(ToPaths(a.pieces));
+            }
+            for (const auto& p : pieces)
+                parts.push_back(&p);
+            for (auto& face : EnclosedFaces(parts)) {
+                faces.push_back({});
+                SvgDrawItem& item = faces.back();
+                item.name = fmt::format("face {}", faces.size());
+                item.fill = Color32{255, 255, 255, 255};
+                regions.push_back({&item, std::move(face), {}});
+            }
+            if (_budget.Exceeded())
+                return picture;
+        }
         for (auto& r : regions)
             r.bounds = Bounds(r.paths);
 
@@ -364,8 +391,7 @@ private:
         return out;
     }
 
-    // The union of convex pieces (a stroke's area).
-    CL::Paths Union(const std::vector<ConvexPiece>& pieces, const std::string& name) {
+    CL::Paths ToPaths(const std::vector<ConvexPiece>& pieces) const {
         CL::Paths paths;
         paths.reserve(pieces.size());
         for (const auto& piece : pieces) {
@@ -375,6 +401,85 @@ private:
                 p.push_back(ToInt(q));
             paths.push_back(std::move(p));
         }
+        return paths;
+    }
+
+    // The canvas less the union of the line art, one entry per face (an outline and its holes),
+    // top to bottom, left to right. Faces too small to colour join the nearest larger one.
+    std::vector<CL::Paths> EnclosedFaces(const std::vector<const CL::Paths*>& art) {
+        const Rect& cv = _doc.canvas;
+        CL::Path canvas{ToInt({cv.x, cv.y}), ToInt({cv.x + cv.width, cv.y}),
+                        ToInt({cv.x + cv.width, cv.y + cv.height}), ToInt({cv.x, cv.y + cv.height})};
+        CL::Paths subject{canvas};
+        std::vector<SweepEdge> edges;
+        AddEdges(subject, edges);
+        for (const auto* a : art)
+            AddEdges(*a, edges);
+        if (!_budget.Operation(edges, "the line art"))
+            return {};
+        CL::Clipper c;
+        c.AddPaths(subject, CL::ptSubject, true);
+        for (const auto* a : art)
+            c.AddPaths(*a, CL::ptClip, true);
+        CL::PolyTree tree;
+        c.Execute(CL::ctDifference, tree, CL::pftNonZero, CL::pftNonZero);
+        std::vector<CL::Paths> faces;
+        std::vector<const CL::PolyNode*> stack;
+        for (const CL::PolyNode* n : tree.Childs)
+            stack.push_back(n);
+        while (!stack.empty()) {
+            const CL::PolyNode* n = stack.back();
+            stack.pop_back();
+            CL::Paths face{n->Contour};
+            for (const CL::PolyNode* hole : n->Childs) {
+                face.push_back(hole->Contour);
+                for (const CL::PolyNode* inner : hole->Childs)
+                    stack.push_back(inner);
+            }
+            faces.push_back(std::move(face));
+        }
+        // Slivers between strokes and specks inside them are not regions a finger can colour.
+        double side = std::max(cv.width, cv.height) * _scale;
+        double minArea = side * side * SliverShare;
+        std::vector<CL::Paths> big, small;
+        for (auto& f : faces)
+            (Area(f) >= minArea ? big : small).push_back(std::move(f));
+        auto centre = [](const CL::IntRect& r) {
+            return DVec2{(static_cast<double>(r.left) + static_cast<double>(r.right)) * 0.5,
+                         (static_cast<double>(r.top) + static_cast<double>(r.bottom)) * 0.5};
+        };
+        std::sort(big.begin(), big.end(), [&](const CL::Paths& a, const CL::Paths& b) {
+            DVec2 ca = centre(Bounds(a)), cb = centre(Bounds(b));
+            return ca.y != cb.y ? ca.y > cb.y : ca.x < cb.x;
+        });
+        if (big.empty())
+            return {};
+        std::vector<CL::IntRect> bounds;
+        for (const auto& f : big)
+            bounds.push_back(Bounds(f));
+        for (auto& f : small) {
+            DVec2 p = centre(Bounds(f));
+            std::size_t best = 0;
+            double bestGap = std::numeric_limits<double>::max();
+            for (std::size_t k = 0; k < big.size(); ++k) {
+                const auto& r = bounds[k];
+                double dx =
+                    std::max({static_cast<double>(r.left) - p.x, 0.0, p.x - static_cast<double>(r.right)});
+                double dy =
+                    std::max({static_cast<double>(r.top) - p.y, 0.0, p.y - static_cast<double>(r.bottom)});
+                if (dx * dx + dy * dy < bestGap) {
+                    bestGap = dx * dx + dy * dy;
+                    best = k;
+                }
+            }
+            big[best].insert(big[best].end(), f.begin(), f.end());
+        }
+        return big;
+    }
+
+    // The union of convex pieces (a stroke's area).
+    CL::Paths Union(const std::vector<ConvexPiece>& pieces, const std::string& name) {
+        CL::Paths paths = ToPaths(pieces);
         if (paths.empty() || !Charge({&paths}, name))
             return {};
         CL::Clipper c;

@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Strings.h"
+
 namespace Engine::Vector {
 
 namespace {
+
+using Strings::HexDigit;
+using Strings::Trim;
 
 struct NamedColor {
     std::string_view name;
@@ -167,24 +172,6 @@ constexpr NamedColor NamedColors[] = {
     {"yellow", 0xffff00},
     {"yellowgreen", 0x9acd32},
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::optional<Color32> ParseHex(std::string_view hex) {
     std::array<int, 8> d{};

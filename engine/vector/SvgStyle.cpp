@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Strings.h"
 #include "engine/vector/SvgColor.h"
 #include "engine/vector/SvgGeometry.h"
 
@@ -12,13 +13,7 @@ namespace Engine::Vector {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
+using Strings::Trim;
 
 std::optional<double> ParseUnit(std::string_view v) {
     v = Trim(v);

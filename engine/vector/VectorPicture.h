@@ -19,12 +19,41 @@ namespace Engine::Vector {
 
 constexpr int LineArtDepth = 4000;
 
+struct GradientStop {
+    float offset = 0;  // 0 … 1, never decreasing along the list
+    Color32 color;
+    friend bool operator==(const GradientStop&, const GradientStop&) = default;
+};
+
+// A linear or radial gradient as SVG draws it, in its own space: `toGradient` maps a picture
+// point there. Linear: from `start` (t 0) to `end` (t 1). Radial: circles growing from the
+// focal circle (`start`, `focalRadius`; t 0) to the end circle (`end`, `radius`; t 1).
+struct Gradient {
+    enum class Kind : std::uint8_t { Linear = 1, Radial = 2 };
+    enum class Spread : std::uint8_t { Pad = 0, Reflect = 1, Repeat = 2 };
+    Kind kind = Kind::Linear;
+    Spread spread = Spread::Pad;
+    float toGradient[6] = {1, 0, 0, 1, 0, 0};  // x' = a x + c y + e, y' = b x + d y + f
+    Vec2 start{0, 0}, end{1, 0};
+    float radius = 1, focalRadius = 0;
+    std::vector<GradientStop> stops;
+
+    Color32 ColorAt(Vec2 picturePoint) const;
+    // The length in picture units over which the colour changes (for meshes fine enough to
+    // show it).
+    float Scale() const;
+    friend bool operator==(const Gradient&, const Gradient&) = default;
+};
+
 struct Shape {
     std::vector<Vec2> vertices;          // picture (canvas) units, y up
     std::vector<std::uint32_t> indices;  // triangles, three per triangle
     Rect bounds;
     float depth = 0;
+    // The colour the shape is coloured in; for a gradient, its average as the eye sees it.
     std::optional<Color32> fill;
+    // The fill's real paint, shown while the shape keeps its own colour.
+    std::optional<Gradient> gradient;
 };
 
 struct Layer {

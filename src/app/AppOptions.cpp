@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "src/utils/SafeName.h"
+
 namespace Vellumink::App {
 
 namespace {
@@ -26,17 +28,6 @@ bool ParseSafeArea(const std::string& text, float& top, float& bottom) {
     auto r2 = std::from_chars(begin + comma + 1, begin + text.size(), bottom);
     return r1.ec == std::errc{} && r1.ptr == begin + comma && r2.ec == std::errc{} &&
            r2.ptr == begin + text.size() && top >= 0 && bottom >= 0 && top <= 16384 && bottom <= 16384;
-}
-
-bool SafeName(const std::string& s) {
-    if (s.empty() || s == "." || s == "..")
-        return false;
-    for (char c : s) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127 || c == '/' || c == '\\')
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ bool SplitPictureId(const std::string& text, std::string& collection, std::strin
         return false;
     collection = text.substr(0, slash);
     name = text.substr(slash + 1);
-    return SafeName(collection) && SafeName(name);
+    return Utils::IsSafePathName(collection) && Utils::IsSafePathName(name);
 }
 
 ParseResult ParseFlags(const std::vector<std::string>& args) {

@@ -9,6 +9,7 @@
 #include "engine/services/Localization.h"
 #include "engine/services/ServicesFolder.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/WidgetGallery.h"
 #include "src/app/AppInput.h"
 #include "src/app/DevelopmentScenes.h"
@@ -24,6 +25,8 @@ using namespace Engine;
 int RunApp(const AppOptions& options) {
     if (!options.dataDir.empty())
         DataFolder::Set(options.dataDir);
+    // Writes killed midway leave their temporary files; clear those of dead writers first.
+    Files::RemoveStaleTemporaries(DataFolder::Root());
     Application app;
     SetServicesFolder(DataFolder::Root());
     if (!options.language.empty())

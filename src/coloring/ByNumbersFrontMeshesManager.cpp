@@ -118,34 +118,9 @@ void ByNumbersFrontMeshesManager::ReproduceColoring(const ByNumbersPreservationD
     for (std::size_t i = 0; i < count; ++i) {
         if (!data.layersState[i])
             continue;
-        auto& e = FrontMeshes[i];
-        auto material = e.Material;
-        material->SetFloat(PatternAlpha, 0.0f);
-        Engine::Tweens::Kill(material.get());
-        material->SetColor(ColoringConsts::WhiteColor32.ToColor());
-        Engine::Vec2 uv = TapUv(static_cast<int>(i), data.tapPosition[i]);
-        float end = FrontMeshMath::DissolveEndValue(uv);
-        material->SetFloat(DissolveAmount, 0.0f);
-        material->SetVector(TapPosition, {uv.x, uv.y, 0, 0});
-        if (auto* o = e.SceneObject.Get())
-            o->SetActive(true);
-        std::weak_ptr<Engine::Material> weak = material;
-        auto t = Engine::Tweens::To<float>(
-            [weak] { return weak.lock() ? weak.lock()->GetFloat(DissolveAmount) : 0.0f; },
-            [weak](float v) {
-                if (auto m = weak.lock())
-                    m->SetFloat(DissolveAmount, v);
-            },
-            end, end);
-        auto object = e.SceneObject;
-        t->SetEase(Engine::Ease::OutQuart)
-            .SetDelay(FrontMeshMath::ReplayDelay(step, data.tapId[i]))
-            .SetTarget(*this)
-            .SetId(material.get())
-            .OnComplete([object] {
-                if (auto* o = object.Get())
-                    o->SetActive(false);
-            });
+        FrontMeshes[i].Material->SetFloat(PatternAlpha, 0.0f);
+        RevealForReplay(static_cast<int>(i), data.tapPosition[i],
+                        FrontMeshMath::ReplayDelay(step, data.tapId[i]));
     }
     DoActionAfterDelay(std::move(onComplete), ReplayCallbackTime);
 }

@@ -3,20 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "src/utils/SafeName.h"
 
 namespace Vellumink::Coloring {
 
 namespace fs = std::filesystem;
 
-bool IsSafeFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 namespace {
 std::optional<fs::path> PictureFile(int collectionId, const std::string& itemName, const char* suffix) {
-    if (!IsSafeFileName(itemName)) {
+    if (!Utils::IsSafePathName(itemName)) {
         Engine::Log::Error("Progress file - refused picture name '{}'", itemName);
         return std::nullopt;
     }

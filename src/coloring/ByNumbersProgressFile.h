@@ -30,7 +30,4 @@ public:
     static void Delete(int collectionId, const std::string& itemName);
 };
 
-// True for a name that stays inside its folder when joined to it.
-bool IsSafeFileName(const std::string& name);
-
 }  // namespace Vellumink::Coloring

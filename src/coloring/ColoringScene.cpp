@@ -60,6 +60,8 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildCanvas(world, s);
     ScenePart::BuildByNumbersPanel(s);
     ScenePart::BuildByNumbersMode(world, s);
+    ScenePart::BuildFreeMode(world, s);
+    ScenePart::BuildFreeModePanel(s);
     ScenePart::ConnectController(s);
     return s;
 }

@@ -21,6 +21,9 @@ namespace Vellumink::Coloring {
 class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class ColoringByNumbersManager;
+class ColoringFreeModeManger;
+class FreeModeFrontMeshesManager;
+class FreeModeUiManager;
 class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
@@ -49,6 +52,10 @@ struct ColoringSceneObjects {
     Engine::SceneObject* byNumbersPanel = nullptr;
     ByNumbersUiManager* byNumbersUi = nullptr;
     NumbersScroll* palette = nullptr;
+    ColoringFreeModeManger* freeMode = nullptr;
+    FreeModeFrontMeshesManager* freeOverlays = nullptr;
+    Engine::SceneObject* freeModePanel = nullptr;
+    FreeModeUiManager* freeUi = nullptr;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).

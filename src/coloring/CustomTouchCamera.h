@@ -8,8 +8,9 @@
 #include <functional>
 
 #include "engine/core/Coroutine.h"
+#include "engine/input/CameraView.h"
 #include "engine/input/TouchCamera.h"
-#include "src/coloring/CameraOrthoView.h"
+#include "engine/render/Camera.h"
 #include "src/coloring/TouchCameraMath.h"
 #include "src/events/ColoringEvents.h"
 
@@ -82,7 +83,7 @@ private:
     void InitEdgeAreaColoring();
     void MoveCameraIfEdgeScreenHasTouched(Engine::Vec2 pointer);
 
-    CameraOrthoView _view;
+    Engine::CameraView _view;
     float _initOffsetY = 0;
     Engine::Vec2 _initBoundariesMin{0, 0}, _initBoundariesMax{0, 0};
     float _botBoundaryPx = 0, _topBoundaryPx = 0;

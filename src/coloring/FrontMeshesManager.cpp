@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/tween/Tween.h"
+#include "src/coloring/ColoringConsts.h"
 #include "src/coloring/FrontMeshMath.h"
 
 namespace Vellumink::Coloring {
@@ -132,6 +133,39 @@ void FrontMeshesManager::AnimateDissolve(int layerId, Engine::Vec2 tapPosition, 
     tween->SetEase(Engine::Ease::Linear).SetTarget(*this).SetId(material.get());
     // Runs once whether the dissolve completes or is killed.
     tween->OnKill(finish);
+}
+
+void FrontMeshesManager::RevealForReplay(int layerId, Engine::Vec2 tapPosition, float delay) {
+    if (!Valid(layerId))
+        return;
+    auto& e = FrontMeshes[static_cast<std::size_t>(layerId)];
+    auto material = e.Material;
+    Engine::Tweens::Kill(material.get());
+    material->SetColor(ColoringConsts::WhiteColor32.ToColor());
+    Engine::Vec2 uv = TapUv(layerId, tapPosition);
+    float end = FrontMeshMath::DissolveEndValue(uv);
+    material->SetFloat(DissolveAmount, 0.0f);
+    material->SetFloat(IsReverse, 0.0f);
+    material->SetVector(TapPosition, {uv.x, uv.y, 0, 0});
+    if (auto* o = e.SceneObject.Get())
+        o->SetActive(true);
+    std::weak_ptr<Engine::Material> weak = material;
+    auto t = Engine::Tweens::To<float>(
+        [weak] { return weak.lock() ? weak.lock()->GetFloat(DissolveAmount) : 0.0f; },
+        [weak](float v) {
+            if (auto m = weak.lock())
+                m->SetFloat(DissolveAmount, v);
+        },
+        end, end);
+    auto object = e.SceneObject;
+    t->SetEase(Engine::Ease::OutQuart)
+        .SetDelay(delay)
+        .SetTarget(*this)
+        .SetId(material.get())
+        .OnComplete([object] {
+            if (auto* o = object.Get())
+                o->SetActive(false);
+        });
 }
 
 void FrontMeshesManager::SetColorToMesh(int layerId, Engine::Color32 color) {

@@ -69,6 +69,9 @@ protected:
     void InstantiateMeshes(const Engine::Vector::VectorPicture& picture);
     void DoActionAfterDelay(std::function<void()> action, float delay);
     void KillMaterialTweens(int layerId);
+    // The replay of one region: white at once, then dissolved from the tap point after `delay`
+    // over its end value in seconds (out-quartic), and hidden when that ends.
+    void RevealForReplay(int layerId, Engine::Vec2 tapPosition, float delay);
     bool Valid(int layerId) const { return layerId >= 0 && layerId < static_cast<int>(FrontMeshes.size()); }
 
 private:

@@ -12,6 +12,8 @@
 #include "src/coloring/ColoringConsts.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
+#include "src/coloring/freemode/ColoringFreeModeManger.h"
+#include "src/coloring/freemode/ui/FreeModeUiManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/struct/Categories.h"
@@ -35,8 +37,11 @@ void GeneralColoringManager::Awake() {
     } else {
         Engine::Log::Warning("Coloring by Numbers manager missing, _currentManager is null");
     }
-    if (auto* free = coloringFreeMode.Get())
+    auto* free = coloringFreeMode.Get();
+    if (free)
         free->SetManager(this);
+    if (GameSessionData::DefaultColoringMode == Struct::ColoringMode::Free && free && free->uiManager)
+        free->uiManager->ShowUi();
     if (auto* c = _colorsModifier.Get(); c && _svgRenderer)
         _svgRenderer->AddModifier(*c);
     if (auto* c = _colorsModifier.Get())
@@ -99,6 +104,8 @@ Engine::Task<> GeneralColoringManager::StartColoring() {
     Init();
     if (auto* byNumbers = coloringByNumbers.Get())
         byNumbers->Init();
+    if (auto* free = coloringFreeMode.Get())
+        free->Init();
     _loaded = true;
 }
 
@@ -216,6 +223,18 @@ void GeneralColoringManager::SwitchModes(bool needSaveProgress) {
     free->SetModeState(wasByNumbers);
 }
 
+void GeneralColoringManager::CopyColorsByNumbersToFreeMode() {
+    auto* byNumbers = coloringByNumbers.Get();
+    auto* free = coloringFreeMode.Get();
+    if (byNumbers && free && byNumbers->Data)
+        free->CopyByNumbersData(*byNumbers->Data);
+}
+
+void GeneralColoringManager::TransferColorsAndSwitch() {
+    CopyColorsByNumbersToFreeMode();
+    SwitchModes(true);
+}
+
 void GeneralColoringManager::FinishLevel() {
     SaveCurrentData();
     if (auto* ui = uiManager.Get()) {
@@ -273,8 +292,11 @@ void GeneralColoringManager::ClearPrevData() {
         byNumbers->ClearPreviousColoring();
         byNumbers->Data.reset();
     }
-    if (auto* free = coloringFreeMode.Get())
+    if (auto* free = coloringFreeMode.Get()) {
         free->ClearPreviousColoring();
+        free->Data.reset();
+        free->ClearMeshes();
+    }
     if (auto* renderer = _svgRenderer.Get())
         renderer->SetPicture(nullptr);
     _picture.reset();
@@ -293,8 +315,10 @@ Engine::Task<> GeneralColoringManager::RestartWithNewPictureCo() {
         _currentManager = byNumbers;
         byNumbers->UpdateContainers(true);
     }
-    if (auto* free = coloringFreeMode.Get())
+    if (auto* free = coloringFreeMode.Get()) {
         free->UpdateContainers(false);
+        free->ClearPalettes();
+    }
     ResolvePicture();
     StartCoroutine(StartColoring());
     if (auto* camera = touchCamera.Get())
@@ -313,6 +337,12 @@ void GeneralColoringManager::OnProgressSaved(int percentage) {
         if (percentage == 100)
             items->SetItemWasFinished(_collectionId, _itemName, GameSessionData::Type());
     }
+    onProgressSaved.Invoke(percentage);
+}
+
+void GeneralColoringManager::OnFreeModeProgressSaved(int percentage) {
+    if (auto items = Struct::Items::Current())
+        items->SetFreeModeProgressOnItem(_collectionId, _itemName, percentage, GameSessionData::Type());
     onProgressSaved.Invoke(percentage);
 }
 

@@ -24,6 +24,7 @@ namespace Vellumink::Coloring {
 
 class ColoringManager;
 class ColoringByNumbersManager;
+class ColoringFreeModeManger;
 class CustomTouchCamera;
 class GeneralUiManager;
 class SplashesPool;
@@ -34,7 +35,7 @@ public:
     int testCollectionId = 0;
     std::string testAssetName = "1_color";
     Engine::Ref<ColoringByNumbersManager> coloringByNumbers;
-    Engine::Ref<ColoringManager> coloringFreeMode;
+    Engine::Ref<ColoringFreeModeManger> coloringFreeMode;
     Engine::Ref<CustomTouchCamera> touchCamera;
     Engine::Ref<SplashesPool> splashes;
     Engine::Ref<GeneralUiManager> uiManager;
@@ -44,6 +45,8 @@ public:
 
     // Raised with the percentage after every save of the current mode's progress.
     Engine::Event<int> onProgressSaved;
+    // Raised for the click sound of the scene's controls.
+    Engine::Event<> onPlayClick;
     // Raised when the finish sequence starts.
     Engine::Event<> onFinishLevel;
     // Raised with the line art of a loaded picture (its layers from the first line-art one).
@@ -78,6 +81,10 @@ public:
     void OnTap(Engine::Vec2 worldPos, float offset);
     void SaveCurrentData();
     void SwitchModes(bool needSaveProgress);
+    // The by-numbers colouring carried over into free mode as its first taps.
+    void CopyColorsByNumbersToFreeMode();
+    void TransferColorsAndSwitch();
+    void PlayClick() { onPlayClick.Invoke(); }
     void FinishLevel();
     void ReproduceColoring();
     void StopReproduceColoring();
@@ -88,6 +95,7 @@ public:
 
     // For the mode managers: the saved data's bookkeeping of a save and of a restart.
     void OnProgressSaved(int percentage);
+    void OnFreeModeProgressSaved(int percentage);
     void OnProgressReset();
     void OnRefresh();
 

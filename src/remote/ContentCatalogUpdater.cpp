@@ -3,6 +3,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
 #include "src/configs/GameConfig.h"
+#include "src/remote/SimpleInternetChecker.h"
 #include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Remote {
@@ -13,11 +14,27 @@ void ContentCatalogUpdater::Start() {
     auto* config = Configs::GameConfig::Active();
     if (config && config->useOfflineData)
         return;
+    SimpleInternetChecker::onInternetChecked.Add([this] { OnInternetChecked(); }, this);
     UpdateContentCatalogs();
 }
 
+void ContentCatalogUpdater::OnDestroy() {
+    SimpleInternetChecker::onInternetChecked.RemoveOwner(this);
+}
+
 void ContentCatalogUpdater::UpdateContentCatalogs() {
-    StartCoroutine(UpdateContentCatalogsCo());
+    if (_updating)
+        StopCoroutine(_update);
+    _updating = true;
+    _update = StartCoroutine(UpdateContentCatalogsCo());
+}
+
+void ContentCatalogUpdater::OnInternetChecked() {
+    if (!_updating || Struct::GameSessionData::isInternetAvailable)
+        return;
+    StopCoroutine(_update);
+    Log::Warning("Content catalog check stopped: no internet access; the stored catalogue is used");
+    Finish();
 }
 
 Engine::Task<> ContentCatalogUpdater::UpdateContentCatalogsCo() {
@@ -36,6 +53,11 @@ Engine::Task<> ContentCatalogUpdater::UpdateContentCatalogsCo() {
     } else {
         Log::Error("Content catalog update failed: no content store");
     }
+    Finish();
+}
+
+void ContentCatalogUpdater::Finish() {
+    _updating = false;
     Struct::GameSessionData::wasContentCatalogUpdated = true;
     onContentCatalogUpdated.Invoke();
 }

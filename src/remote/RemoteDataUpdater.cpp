@@ -99,8 +99,20 @@ Engine::Task<> RemoteDataUpdater::CheckAssetSize(std::shared_ptr<Struct::XmlItem
         ++itemsCheckedOnRecycling;
         co_return;
     }
-    auto size =
-        co_await store->GetDownloadSize(Pathes::GetPreviewAddressablePath(item->categoryId, item->itemName));
+    const std::string key = Pathes::GetPreviewAddressablePath(item->categoryId, item->itemName);
+    if (!GameSessionData::isInternetAvailable) {
+        // The probe found no server: what is not on the device cannot be sized now, and asking
+        // would only wait out the store's time limit.
+        if (store->IsOnDevice(key)) {
+            item->enabled = true;
+            item->wasDownloaded = true;
+        } else {
+            item->isDownloading = false;
+        }
+        ++itemsCheckedOnRecycling;
+        co_return;
+    }
+    auto size = co_await store->GetDownloadSize(key);
     if (!size.Succeeded()) {
         item->isDownloading = false;
     } else if (size.Result() > 0) {

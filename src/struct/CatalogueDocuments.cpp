@@ -45,7 +45,7 @@ Engine::Result<Tags::Tags> ReadTagsDocument(std::string_view text, std::string_v
         t.isEvent = Xml::Bool(n, "event");
         t.startDate = Xml::Text(n, "start_date");
         t.endDate = Xml::Text(n, "end_date");
-        t.title = n.text().get();
+        t.title = Xml::ElementText(n);
         out.tag.push_back(std::move(t));
     }
     return Engine::Result<Tags::Tags>::Ok(std::move(out));

@@ -71,20 +71,32 @@ std::shared_ptr<SavedData> SavedData::Load(const std::filesystem::path& path) {
     if (st && problems == 0)
         return data;
 
-    std::filesystem::path copy = path;
-    copy += UnreadableSuffix;
-    Engine::Files::WriteText(copy, text.value);
-    if (!st) {
-        Engine::Log::Warning("Saved data: {}; kept it as {} and started empty", st.error,
-                             copy.filename().string());
+    data->_rescue = Engine::RescueCopy(path, std::move(text.value));
+    const std::string copy = data->_rescue.CopyPath().filename().string();
+    if (Engine::Status kept = data->_rescue.Keep(); !kept) {
+        Engine::Log::Error(
+            "Saved data: {} cannot be read ({}) and no copy of it could be kept ({}); it is "
+            "left as it is until one can be",
+            path.string(), st ? std::to_string(problems) + " unreadable values" : st.error, kept.error);
+    } else if (!st) {
+        Engine::Log::Warning("Saved data: {}; kept it as {} and started empty", st.error, copy);
     } else {
         Engine::Log::Warning("Saved data: {} had {} unreadable values; kept it as {} and read the rest",
-                             path.string(), problems, copy.filename().string());
+                             path.string(), problems, copy);
     }
     return data;
 }
 
-bool SavedData::Save(const std::filesystem::path& path) const {
+bool SavedData::Save(const std::filesystem::path& path) {
+    if (_rescue.Pending()) {
+        if (Engine::Status kept = _rescue.Keep(); !kept) {
+            Engine::Log::Error("Saved data: {} is not replaced until its unreadable text can be kept ({})",
+                               path.string(), kept.error);
+            return false;
+        }
+        Engine::Log::Warning("Saved data: kept the unreadable {} as {}", path.filename().string(),
+                             _rescue.CopyPath().filename().string());
+    }
     return static_cast<bool>(Engine::Json::SaveFile(path, *this));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/RescueCopy.h"
 #include "src/struct/ItemType.h"
 
 namespace Vellumink::Struct {
@@ -53,7 +54,7 @@ struct ColoredItem : ItemToSave {
 class SavedData {
 public:
     static constexpr const char* FileName = "cdata.cd";
-    static constexpr const char* UnreadableSuffix = ".unreadable";
+    static constexpr const char* UnreadableSuffix = Engine::RescueCopy::Suffix;
 
     // Most recently changed last.
     std::vector<ColoredItem> coloredItems;
@@ -81,10 +82,14 @@ public:
     // Loads the file. No file: a new empty record (nothing written). A file that cannot be
     // read whole is copied beside itself (FileName + UnreadableSuffix, replaced each time)
     // with a warning, so nothing the user had is destroyed by the next write; what could be
-    // read is kept, and a text that is not a JSON object gives an empty record.
+    // read is kept, and a text that is not a JSON object gives an empty record. While that
+    // copy cannot be written, Save leaves the damaged file as it is.
     static std::shared_ptr<SavedData> Load(const std::filesystem::path& path);
     // The whole record, one line, written atomically.
-    bool Save(const std::filesystem::path& path) const;
+    bool Save(const std::filesystem::path& path);
+
+private:
+    Engine::RescueCopy _rescue;
 };
 
 }  // namespace Vellumink::Struct

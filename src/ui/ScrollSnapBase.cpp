@@ -193,7 +193,12 @@ int ScrollSnapBase::GetPageForPosition(float x) const {
     // Round half to even (the default rounding mode); an elastic pull past either end
     // still belongs to the end page.
     int page = static_cast<int>(std::nearbyint((_scrollStartPosition - x) / _childSize));
-    return std::clamp(page, 0, _screens - 1);
+    return Endless() ? page : std::clamp(page, 0, _screens - 1);
+}
+
+bool ScrollSnapBase::Endless() const {
+    ScrollRect* scroll = Scroll();
+    return scroll && scroll->movementType == ScrollRect::MovementType::Unrestricted;
 }
 
 float ScrollSnapBase::GetPositionForPage(int page) const {
@@ -205,7 +210,8 @@ bool ScrollSnapBase::IsSettledOnAPage(float x) const {
 }
 
 void ScrollSnapBase::SetCurrentPage(int page) {
-    page = std::clamp(page, 0, std::max(0, _screens - 1));
+    if (!Endless())
+        page = std::clamp(page, 0, std::max(0, _screens - 1));
     if (page == _currentPage)
         return;
     _previousPage = _currentPage;
@@ -221,9 +227,9 @@ void ScrollSnapBase::UpdateControls(int page) {
         }
     }
     if (PrevButton)
-        PrevButton->interactable = page > 0;
+        PrevButton->interactable = page > 0 || Endless();
     if (NextButton)
-        NextButton->interactable = page < _screens - 1;
+        NextButton->interactable = page < _screens - 1 || Endless();
 }
 
 void ScrollSnapBase::UpdateVisible() {
@@ -294,14 +300,14 @@ void ScrollSnapBase::GlideTo(int page) {
 }
 
 void ScrollSnapBase::NextScreen() {
-    if (_currentPage < _screens - 1)
+    if (_currentPage < _screens - 1 || Endless())
         GlideTo(_currentPage + 1);
     else
         GoToScreen(0);
 }
 
 void ScrollSnapBase::PreviousScreen() {
-    if (_currentPage > 0)
+    if (_currentPage > 0 || Endless())
         GlideTo(_currentPage - 1);
 }
 

@@ -7,6 +7,10 @@
 // Every frame: a glide moves the content by clamp(transitionSpeed × dt, 0, 1) of the
 // remaining distance and lands when within 0.1 units; the current page is the one nearest
 // to the content's position.
+//
+// Over an unrestricted scroll view (an endless strip, whose pages an InfiniteScroll keeps
+// moving round) there is no first or last page: page numbers run on past either end and the
+// next and previous pages are always one glide away.
 
 #include <vector>
 
@@ -99,6 +103,7 @@ private:
     int GetPageForPosition(float x) const;
     float GetPositionForPage(int page) const;
     bool IsSettledOnAPage(float x) const;
+    bool Endless() const;
     void ResetScrollToStart();
 
     std::vector<Engine::Ref<Engine::SceneObject>> _childObjects;

@@ -2,19 +2,9 @@
 
 #include <cmath>
 
-namespace Vellumink::Utils {
+#include "engine/core/Strings.h"
 
-namespace {
-int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
+namespace Vellumink::Utils {
 
 std::optional<Engine::Color> TryParseHtmlColor(std::string_view text) {
     if (text.size() != 7 && text.size() != 9)
@@ -23,7 +13,7 @@ std::optional<Engine::Color> TryParseHtmlColor(std::string_view text) {
         return std::nullopt;
     float ch[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        int hi = Hex(text[1 + i * 2]), lo = Hex(text[2 + i * 2]);
+        int hi = Engine::Strings::HexDigit(text[1 + i * 2]), lo = Engine::Strings::HexDigit(text[2 + i * 2]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;

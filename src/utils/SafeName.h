@@ -9,8 +9,9 @@ namespace Vellumink::Utils {
 
 inline constexpr std::size_t MaxSafeNameBytes = 200;
 
-// False for an empty name, one longer than MaxSafeNameBytes, one that contains '/', '\\' or
-// a control character, and the whole names "." and "..".
+// True when the name is one part of a content key as the content store accepts it
+// (engine/content/ContentKey.h: no '/', '\\', ':' or control character, not "." or "..",
+// not empty) and at most MaxSafeNameBytes long.
 bool IsSafePathName(std::string_view name);
 
 }  // namespace Vellumink::Utils

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +51,26 @@ TEST(Programs, AppRunsHeadlessAndRefusesUnknownFlags) {
     TempDir data;
     EXPECT_EQ(RunProgram(std::string(VK_APP_PROGRAM) + " --headless --data-dir " + data.Path().string()), 0);
     EXPECT_EQ(RunProgram(std::string(VK_APP_PROGRAM) + " --no-such-flag"), 2);
+}
+
+TEST(Programs, AStartRemovesWhatKilledWritesLeftBehind) {
+    TempDir data;
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string tag = ".tmp-" + std::to_string(dead) + "-7";
+    WriteText(data / (".cdata.cd" + tag), "{");
+    WriteText(data / "3" / (".owl.txt" + tag), "{");
+    WriteText(data / "content-cache/Previews/3" / (".owl.png" + tag), "x");
+    // Another running process's temporary (this test's own) stays.
+    const std::string live = ".prefs.json.tmp-" + std::to_string(getpid()) + "-1";
+    WriteText(data / live, "{");
+    EXPECT_EQ(RunProgram(std::string(VK_APP_PROGRAM) + " --headless --data-dir " + data.Path().string()), 0);
+    EXPECT_FALSE(std::filesystem::exists(data / (".cdata.cd" + tag)));
+    EXPECT_FALSE(std::filesystem::exists(data / "3" / (".owl.txt" + tag)));
+    EXPECT_FALSE(std::filesystem::exists(data / "content-cache/Previews/3" / (".owl.png" + tag)));
+    EXPECT_TRUE(std::filesystem::exists(data / live));
 }
 
 TEST(Programs, AppScreenshotIsWrittenAtTheAskedSize) {

@@ -11,8 +11,21 @@ Misbehaviour is chosen per request, either by a path prefix:
   /_cut/<n>/rest       announce the whole length of /rest, send n bytes, close
   /_corrupt/rest       serve /rest with every byte changed (same length)
 or by a rules file (--rules, JSON, read again on each request) mapping a path, or a prefix
-ending in "*", to {"mode": "slow"|"hang"|"status"|"cut"|"corrupt"|"file"|"text", "ms": ...,
-"status": ..., "bytes": ..., "file": "other/path", "text": "..."}.
+ending in "*", to {"mode": ..., "ms": ..., "status": ..., "bytes": ..., "length": ...,
+"file": "other/path", "text": "...", "to": "/path"}. Modes:
+  slow      wait "ms", then serve the file
+  hang      accept the request and never answer
+  status    answer "status" with a short text
+  cut       announce the file's length, send "bytes" of it, close
+  corrupt   the file with every byte changed (same length)
+  file      another file's bytes ("file")
+  text      200 with "text"
+  trickle   the file, "bytes" (1) at a time every "ms" (100)
+  endless   200 without a length, bytes without end
+  huge      announce "length" (1 TiB) and send bytes without end
+  gzipbomb  "Content-Encoding: gzip" whose body inflates to "bytes" (1 GiB) of zeros
+  redirect  302 to "to" (the same path: a loop)
+  portal    200 with a login page, whatever was asked (a captive portal)
 Every request path is appended to the --log file.
 """
 
@@ -24,6 +37,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 
 
 def parse_args():
@@ -114,6 +128,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if mode == "text":
             self.send_body(200, rule.get("text", "").encode("utf-8"), content_type="text/plain")
             return
+        if mode == "portal":
+            page = b"<!DOCTYPE html><html><head><title>Sign in</title></head><body>" \
+                   b"<form action='/login'>Accept the terms to use this network</form></body></html>\n"
+            self.send_body(200, page, content_type="text/html")
+            return
+        if mode == "redirect":
+            self.send_response(302)
+            self.send_header("Location", rule.get("to", self.path))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if mode in ("endless", "huge"):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            if mode == "huge":
+                self.send_header("Content-Length", str(int(rule.get("length", 1 << 40))))
+            else:
+                self.send_header("Connection", "close")
+                self.close_connection = True
+            self.end_headers()
+            self.stream(lambda: b"\0" * 65536)
+            return
+        if mode == "gzipbomb":
+            self.send_gzip_bomb(int(rule.get("bytes", 1 << 30)))
+            return
         body = self.file_bytes(rule["file"] if mode == "file" else rel)
         if body is None:
             self.send_body(404, b"not found\n", content_type="text/plain")
@@ -125,7 +164,44 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if mode == "corrupt":
             body = bytes(b ^ 0x5A for b in body)
+        if mode == "trickle":
+            self.send_trickle(body, int(rule.get("bytes", 1)), int(rule.get("ms", 100)))
+            return
         self.send_body(200, body)
+
+    def stream(self, chunk):
+        """Sends chunks until the client goes away or the server stops."""
+        while not STOP.is_set():
+            self.wfile.write(chunk())
+            self.wfile.flush()
+
+    def send_trickle(self, body, step, ms):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        for i in range(0, len(body), max(1, step)):
+            if STOP.wait(ms / 1000.0):
+                return
+            self.wfile.write(body[i:i + max(1, step)])
+            self.wfile.flush()
+
+    def send_gzip_bomb(self, size):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Connection", "close")
+        self.close_connection = True
+        self.end_headers()
+        packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+        zeros = b"\0" * (1 << 20)
+        left = size
+        while left > 0 and not STOP.is_set():
+            n = min(left, len(zeros))
+            self.wfile.write(packer.compress(zeros[:n]))
+            left -= n
+        self.wfile.write(packer.flush())
+        self.wfile.flush()
 
     def do_GET(self):
         path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/storage/Files.h"
 #include "src/preprocessing/NumbersDataJson.h"
-#include "tools/assets_pipeline/AtomicFile.h"
 #include "tools/assets_pipeline/NumbersPipeline.h"
 
 namespace Vellumink::Assets {
@@ -56,10 +56,10 @@ int RunNumbersVerb(const PipelineArgs& args, const PictureLoader& load) {
     bool writeInfo = false;
     std::error_code ec;
     if (infoPath && fs::exists(*infoPath, ec)) {
-        std::string text;
-        if (!ReadWholeFile(*infoPath, text, error))
-            return Fail(error);
-        auto read = Preprocessing::ColorsInfoFromJson(text, infoPath->string());
+        const auto text = Engine::Files::ReadText(*infoPath);
+        if (!text)
+            return Fail(text.error);
+        auto read = Preprocessing::ColorsInfoFromJson(text.value, infoPath->string());
         if (!read.Ok())
             return Fail(read.error);
         const std::string misfit = CheckColorsInfo(picture, *read.value);
@@ -72,13 +72,13 @@ int RunNumbersVerb(const PipelineArgs& args, const PictureLoader& load) {
 
     const Preprocessing::NumbersData data = MakeNumbersData(picture, info);
     if (writeInfo) {
-        error = WriteFileAtomically(*infoPath, Preprocessing::ColorsInfoToJson(data.info));
-        if (!error.empty())
-            return Fail(error);
+        const auto written = Engine::Files::WriteText(*infoPath, Preprocessing::ColorsInfoToJson(data.info));
+        if (!written)
+            return Fail(written.error);
     }
-    error = WriteFileAtomically(out, Coloring::NumbersDataToJson(data));
-    if (!error.empty())
-        return Fail(error);
+    const auto written = Engine::Files::WriteText(out, Coloring::NumbersDataToJson(data));
+    if (!written)
+        return Fail(written.error);
     return 0;
 }
 

@@ -8,11 +8,11 @@
 #include <pugixml.hpp>
 
 #include "engine/render/Readback.h"
+#include "engine/storage/Files.h"
 #include "engine/vector/PictureAsset.h"
 #include "src/coloring/NumbersData.h"
 #include "src/preprocessing/NumbersDataJson.h"
 #include "tools/assets_pipeline/AssetLoader.h"
-#include "tools/assets_pipeline/AtomicFile.h"
 #include "tools/assets_pipeline/NumbersPipeline.h"
 #include "tools/assets_pipeline/PreviewRenderer.h"
 #include "tools/assets_pipeline/PreviewVerb.h"
@@ -106,10 +106,10 @@ std::string BuildPicture(const CataloguePicture& entry, const fs::path& pictures
     const fs::path infoPath = pictures / collection / (entry.name + ".info.json");
     std::error_code ec;
     if (fs::exists(infoPath, ec)) {
-        std::string text;
-        if (!ReadWholeFile(infoPath, text, error))
-            return error;
-        auto read = Preprocessing::ColorsInfoFromJson(text, infoPath.string());
+        const auto text = Engine::Files::ReadText(infoPath);
+        if (!text)
+            return text.error;
+        auto read = Preprocessing::ColorsInfoFromJson(text.value, infoPath.string());
         if (!read.Ok())
             return read.error;
         const std::string misfit = CheckColorsInfo(picture, *read.value);
@@ -137,11 +137,13 @@ std::string BuildPicture(const CataloguePicture& entry, const fs::path& pictures
     error = Engine::Vector::SavePictureAsset(picture, contentFolder / (entry.name + ".asset"));
     if (!error.empty())
         return error;
-    error = WriteFileAtomically(contentFolder / (entry.name + ".txt"), Coloring::NumbersDataToJson(numbers));
-    if (!error.empty())
-        return error;
-    return WriteFileAtomically(previewFolder / (entry.name + ".png"),
-                               std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    const auto numbersWritten =
+        Engine::Files::WriteText(contentFolder / (entry.name + ".txt"), Coloring::NumbersDataToJson(numbers));
+    if (!numbersWritten)
+        return numbersWritten.error;
+    return Engine::Files::WriteText(previewFolder / (entry.name + ".png"),
+                                    std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))
+        .error;
 }
 
 int RunBuildVerb(const PipelineArgs& args) {

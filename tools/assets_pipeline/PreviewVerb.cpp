@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "tools/assets_pipeline/AtomicFile.h"
+#include "engine/storage/Files.h"
 #include "tools/assets_pipeline/PreviewRenderer.h"
 
 namespace Vellumink::Assets {
@@ -101,9 +101,10 @@ int RunPreviewVerb(const PipelineArgs& args, const PictureLoader& load) {
     const std::vector<std::uint8_t> png = Engine::EncodePng(*image);
     if (png.empty())
         return Fail(fmt::format("{}: PNG encoding failed", out.string()));
-    error = WriteFileAtomically(out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    if (!error.empty())
-        return Fail(error);
+    const auto written = Engine::Files::WriteText(
+        out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (!written)
+        return Fail(written.error);
     return 0;
 }
 

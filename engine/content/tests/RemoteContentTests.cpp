@@ -137,14 +137,10 @@ TEST_F(RemoteContentTest, BadCataloguesAreRefusedAndTheOldOneKept) {
     };
     const Case cases[] = {
         {"not JSON", "<html>portal</html>", "not valid JSON"},
-        {"bad key",
-         R"({"format":1,"entries":[{"key":"../x","size":1,"sha256":")" + std::string(64, 'a') + "\"}]}",
-         "\"..\""},
-        {"bad hash", R"({"format":1,"entries":[{"key":"x","size":1,"sha256":"zz"}]})", "sha256"},
-        {"negative size",
-         R"({"format":1,"entries":[{"key":"x","size":-1,"sha256":")" + std::string(64, 'a') + "\"}]}",
-         "size"},
+        {"number no double holds", R"({"format":1,"entries":[],"x":1e400})", "not valid JSON"},
         {"other format", R"({"format":2,"entries":[]})", "format"},
+        {"huge format", R"({"format":4294967297,"entries":[]})", "format"},
+        {"no entries", R"({"format":1,"entries":{}})", "entries"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +165,39 @@ TEST_F(RemoteContentTest, BadCataloguesAreRefusedAndTheOldOneKept) {
 
     ContentStore restarted(Settings());
     EXPECT_EQ(restarted.RemoteCatalogHash(), goodHash);
+}
+
+TEST_F(RemoteContentTest, BadEntriesAreDroppedAndTheRestKept) {
+    ContentStore store(Settings());
+    auto entry = [](const std::string& key, const std::string& size, const std::string& sha) {
+        return R"({"key":")" + key + R"(","size":)" + size + R"(,"sha256":")" + sha + "\"}";
+    };
+    const std::string any(64, 'a'), owl = Sha256::HexOf(std::string(5000, 'o'));
+    const std::string catalog =
+        R"({"format":1,"entries":[)" + entry(Owl, "5000", owl) + "," + entry("../x", "1", any) + "," +
+        entry("3/a:b.asset", "1", any) + "," + entry("x", "1", "zz") + "," + entry("y", "-1", any) + "," +
+        entry("Previews/3/huge.png", "21474836480", any) + "," + entry("3/huge.asset", "68719476736", any) +
+        "," + entry("3/huge.txt", "9000000", any) + "," + entry(Owl, "1", any) +
+        R"(,"not an entry",{"key":7},{"key":""}]})";
+    Vk::Test::WriteText(server.Root() / "content/catalog.json", catalog);
+    Vk::Test::WriteText(server.Root() / "content/catalog.hash", Sha256::HexOf(catalog));
+    LogCapture log;
+    auto update = store.UpdateCatalogs({"catalog"});
+    Wait(update);
+    ASSERT_TRUE(update.Succeeded()) << update.Error();
+    EXPECT_EQ(store.GetRemoteCatalog().Size(), 1u);
+    ASSERT_NE(store.GetRemoteCatalog().Find(Owl), nullptr);
+    EXPECT_EQ(store.GetRemoteCatalog().Find(Owl)->size, 5000u);
+    for (const char* why :
+         {"\"..\"", "colon", "sha256", "size", "above the limit of 16777216 bytes for images", "for pictures",
+          "for documents", "listed twice", "not an object"}) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, why)) << why;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "11 catalogue entries were dropped in all"));
+    // What stayed can be downloaded.
+    auto download = store.Download(Owl);
+    Wait(download);
+    EXPECT_TRUE(download.Succeeded()) << download.Error();
 }
 
 TEST_F(RemoteContentTest, DamagedStoredCatalogueIsIgnored) {
@@ -264,6 +293,11 @@ TEST_F(RemoteContentTest, BadDownloadsLeaveNothingInTheCache) {
         {"not found", R"({"mode":"status","status":404})", "404"},
         {"server error", R"({"mode":"status","status":500})", "500"},
         {"never answers", R"({"mode":"hang"})", "timeout"},
+        {"endless body", R"({"mode":"endless"})", "larger"},
+        {"huge declared size", R"({"mode":"huge"})", "larger"},
+        {"gzip bomb", R"({"mode":"gzipbomb"})", "larger"},
+        {"redirect loop", R"({"mode":"redirect"})", "redirects"},
+        {"captive portal", R"({"mode":"portal"})", "received"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,6 +311,25 @@ TEST_F(RemoteContentTest, BadDownloadsLeaveNothingInTheCache) {
         EXPECT_EQ(CacheFileCount(), 0);
         EXPECT_EQ(SizeOf(store, Owl), 5000);
     }
+}
+
+TEST_F(RemoteContentTest, DownloadStreamsIntoATemporaryFileUntilItIsWhole) {
+    ContentStore store(Settings());
+    UpdateCatalog(store);
+    server.SetRule("/content/" + Owl, R"({"mode":"trickle","bytes":1000,"ms":150})");
+    auto download = store.Download(Owl);
+    ASSERT_TRUE(PumpUntil(app, [&] { return download.BytesDone() >= 2000 || download.IsDone(); }));
+    ASSERT_FALSE(download.IsDone());
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir / "data/content-cache/Previews/3"))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0].filename().string().starts_with(".owl.png.tmp-")) << files[0];
+    EXPECT_GE(fs::file_size(files[0]), 2000u);  // on disk as it arrives, not held in memory
+    Wait(download);
+    ASSERT_TRUE(download.Succeeded()) << download.Error();
+    EXPECT_EQ(Vk::Test::ReadText(dir / "data/content-cache" / Owl), std::string(5000, 'o'));
+    EXPECT_EQ(CacheFileCount(), 1);
 }
 
 TEST_F(RemoteContentTest, DamagedCacheFileIsRemovedAndFetchedAgain) {

@@ -129,6 +129,33 @@ TEST_F(WebRequestTest, BodyAboveTheLimitIsRefused) {
     auto r = Fetch("big.bin", {.timeoutSeconds = 5, .maxBodyBytes = 1000});
     EXPECT_EQ(r.result, WebResult::NetworkError);
     EXPECT_NE(r.error.find("larger"), std::string::npos);
+    // Bodies without end, however they come, stop at the limit long before the time limit.
+    for (const char* mode : {"endless", "huge", "gzipbomb"}) {
+        SCOPED_TRACE(mode);
+        server.SetRule("/bomb", std::string(R"({"mode":")") + mode + "\"}");
+        auto bomb = Fetch("bomb", {.timeoutSeconds = 30, .maxBodyBytes = 1 << 20});
+        EXPECT_EQ(bomb.result, WebResult::NetworkError);
+        EXPECT_NE(bomb.error.find("larger than 1048576 bytes"), std::string::npos) << bomb.error;
+        EXPECT_LE(bomb.body.size(), 1u << 20);
+    }
+}
+
+TEST_F(WebRequestTest, ABodySinkGetsTheBytesAsTheyComeAndCanStopThem) {
+    std::string got;
+    int pieces = 0;
+    auto r = Fetch("big.bin", {.timeoutSeconds = 5, .onBody = [&](std::string_view bytes) {
+                                   got += bytes;
+                                   ++pieces;
+                                   return true;
+                               }});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(got, std::string(3 * 1024 * 1024, 'x'));
+    EXPECT_GT(pieces, 1);
+
+    auto refused = Fetch("big.bin", {.timeoutSeconds = 5, .onBody = [](std::string_view) { return false; }});
+    EXPECT_EQ(refused.result, WebResult::NetworkError);
+    EXPECT_NE(refused.error.find("could not be stored"), std::string::npos) << refused.error;
 }
 
 TEST_F(WebRequestTest, SlowRequestDoesNotHoldUpOthers) {

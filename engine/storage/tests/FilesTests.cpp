@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -96,6 +99,35 @@ TEST(FilesTest, ExistsDeleteAndCreateFolder) {
     EXPECT_TRUE(Files::Delete(dir / "a" / "b" / "f.txt"));
     EXPECT_FALSE(Files::Exists(dir / "a" / "b" / "f.txt"));
     EXPECT_TRUE(Files::Delete(dir / "never-was"));
+}
+
+TEST(FilesTest, OnlyTemporariesOfDeadWritersAreRemoved) {
+    Vk::Test::TempDir dir;
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string d = std::to_string(dead), self = std::to_string(getpid());
+    const std::vector<std::string> stale = {".cdata.cd.tmp-" + d + "-0", "3/.owl.txt.tmp-" + d + "-12",
+                                            "a/b/.x.tmp-y.tmp-" + d + "-3"};
+    const std::vector<std::string> kept = {
+        ".cdata.cd.tmp-" + self + "-0",  // this process may be writing it
+        "cdata.cd.tmp-" + d + "-0",      // not hidden: not one of ours
+        ".cdata.cd.tmp-" + d,            // no counter
+        ".cdata.cd.tmp-x" + d + "-0",    // not a process id
+        ".tmp-" + d + "-0",              // no name
+        "cdata.cd",
+    };
+    for (const auto& name : stale)
+        Vk::Test::WriteText(dir / name, "x");
+    for (const auto& name : kept)
+        Vk::Test::WriteText(dir / name, "x");
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path()), static_cast<int>(stale.size()));
+    for (const auto& name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir / "missing"), 0);
 }
 
 namespace {

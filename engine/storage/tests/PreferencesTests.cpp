@@ -74,16 +74,42 @@ TEST(PreferencesTest, UnreadableFileGivesDefaultsAndSurvivesUntilARealChange) {
     EXPECT_EQ(Vk::Test::ReadText(dir / "prefs.json.unreadable"), broken);
 }
 
+TEST(PreferencesTest, DamagedFileStaysUntilItsCopyIsReallyOnDisk) {
+    Vk::Test::TempDir dir;
+    const std::string broken = "{\"CoinsKey\": 120, \"Sound";
+    Vk::Test::WriteText(dir / "prefs.json", broken);
+    Preferences p(dir / "prefs.json");
+    LogCapture log;
+    Files::SetTargetFaultHookForTesting(
+        [](WriteStep, const std::filesystem::path& target) { return target.extension() != ".unreadable"; });
+    p.SetInt("CoinsKey", 5);
+    Files::SetFaultHookForTesting({});
+    EXPECT_EQ(Vk::Test::ReadText(dir / "prefs.json"), broken);
+    EXPECT_FALSE(Files::Exists(dir / "prefs.json.unreadable"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "left as it is"));
+    EXPECT_FALSE(log.Contains("kept the unreadable"));
+    EXPECT_EQ(p.GetInt("CoinsKey"), 5);
+    // Once the copy can be written, the next change keeps it and then replaces the file.
+    p.SetInt("SoundKey", 0);
+    EXPECT_EQ(Vk::Test::ReadText(dir / "prefs.json.unreadable"), broken);
+    Preferences again(dir / "prefs.json");
+    EXPECT_EQ(again.GetInt("CoinsKey"), 5);
+    EXPECT_EQ(again.GetInt("SoundKey", 1), 0);
+}
+
 TEST(PreferencesTest, ValuesOfOtherKindsInTheFileAreSkipped) {
     Vk::Test::TempDir dir;
-    Vk::Test::WriteText(dir / "prefs.json", R"({"a": [1], "b": 4, "c": true, "d": 1e20})");
+    Vk::Test::WriteText(dir / "prefs.json",
+                        R"({"a": [1], "b": 4, "c": true, "d": 1e20, "e": 1e300, "f": 18446744073709551615})");
     LogCapture log;
     Preferences p(dir / "prefs.json");
     EXPECT_EQ(p.GetInt("b"), 4);
     EXPECT_FALSE(p.HasKey("a"));
     EXPECT_FALSE(p.HasKey("c"));
-    EXPECT_TRUE(p.HasKey("d"));  // a float
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(p.HasKey("d"));   // a float
+    EXPECT_FALSE(p.HasKey("e"));  // no float holds it
+    EXPECT_FALSE(p.HasKey("f"));  // no int holds it
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
 }
 
 TEST(PreferencesTest, FailedSaveKeepsTheOldFileAndTheValueInMemory) {
@@ -97,6 +123,18 @@ TEST(PreferencesTest, FailedSaveKeepsTheOldFileAndTheValueInMemory) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json"));
     EXPECT_EQ(p.GetInt("a"), 2);
     EXPECT_EQ(Preferences(dir / "prefs.json").GetInt("a"), 1);
+}
+
+TEST(PreferencesTest, TextsThatAreNotUtf8AreSavedWithReplacements) {
+    Vk::Test::TempDir dir;
+    Preferences p(dir / "prefs.json");
+    p.SetString("PathToFileAvatar",
+                "/home/z\xf6"
+                "e/avatar.png");
+    p.SetInt("CoinsKey", 3);
+    Preferences again(dir / "prefs.json");
+    EXPECT_EQ(again.GetInt("CoinsKey"), 3);
+    EXPECT_NE(again.GetString("PathToFileAvatar").find("avatar.png"), std::string::npos);
 }
 
 TEST(PreferencesTest, SharedStoreFollowsTheDataFolder) {

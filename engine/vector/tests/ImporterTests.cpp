@@ -277,6 +277,26 @@ TEST(SvgImporter, StrokesBecomeLineArtOutlines) {
     }
 }
 
+TEST(SvgImporter, LineArtOnlyGetsTheAreasItEnclosesAsRegions) {
+    auto r = Import("line-art-only.svg");
+    ASSERT_TRUE(r.Ok()) << r.error;
+    // Outside the frame, between frame and ring, inside the ring; the speck's inside is too
+    // small to colour and joins a neighbour.
+    ASSERT_EQ(r.colorableLayers, 3);
+    EXPECT_EQ(r.lineArtLayers, 3);
+    const auto& layers = r.picture->layers;
+    int outside = TopLayerAt(r, 5, 5), between = TopLayerAt(r, 20, 50), inside = TopLayerAt(r, 50, 50);
+    EXPECT_LT(outside, 3);
+    EXPECT_LT(between, 3);
+    EXPECT_LT(inside, 3);
+    EXPECT_NE(outside, between);
+    EXPECT_NE(between, inside);
+    EXPECT_EQ(FillAt(r, 50, 50), (Color32{255, 255, 255, 255}));
+    // The regions stop at the strokes' edges: the ring's inside is a circle of radius 19.
+    EXPECT_NEAR(SvgArea(r, layers[static_cast<std::size_t>(inside)].shapes[0]), Pi * 19 * 19, 3);
+    EXPECT_NEAR(SvgArea(r, layers[static_cast<std::size_t>(outside)].shapes[0]), 100 * 100 - 82 * 82, 1);
+}
+
 TEST(SvgImporter, LinesAndOutlineGroupsAreLineArtAfterTheColourableLayers) {
     auto r = Import("lines-group.svg");
     ASSERT_TRUE(r.Ok()) << r.error;

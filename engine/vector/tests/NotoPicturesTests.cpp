@@ -103,6 +103,8 @@ bool WriteFlatGradientCopy(const fs::path& in, const fs::path& out) {
 }
 
 TEST(NotoPictures, ImportWithoutErrorAndSurviveTheAssetRoundTrip) {
+    if (!fs::is_directory(Vk::Test::SharedPath("pictures/noto")))
+        GTEST_SKIP() << "no shared pictures at " << Vk::Test::SharedPath("pictures/noto");
     auto files = NotoPictures();
     ASSERT_FALSE(files.empty()) << "no pictures in " << Vk::Test::SharedPath("pictures/noto");
     for (const auto& f : files) {

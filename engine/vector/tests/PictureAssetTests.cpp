@@ -30,9 +30,28 @@ VectorPicture OneTriangle() {
 
 namespace Offset {
 constexpr std::size_t Version = 4, LayerCount = 24, NameLength = 28, Flags = 34, ShapeCount = 35,
-                      HasFill = 43, BoundsWidth = 56, VertexCount = 64, FirstVertex = 68, IndexCount = 92,
-                      FirstIndex = 96, End = 108;
+                      HasFill = 43, Paint = 48, BoundsWidth = 57, VertexCount = 65, FirstVertex = 69,
+                      IndexCount = 93, FirstIndex = 97, End = 109;
 }
+
+// The same triangle filled by a radial gradient.
+VectorPicture OneGradientTriangle() {
+    VectorPicture p = OneTriangle();
+    Gradient g;
+    g.kind = Gradient::Kind::Radial;
+    g.spread = Gradient::Spread::Reflect;
+    g.toGradient[4] = 0.5f;
+    g.start = {0.25f, 0.25f};
+    g.end = {0.5f, 0.5f};
+    g.radius = 0.75f;
+    g.focalRadius = 0.1f;
+    g.stops = {{0, {255, 0, 0, 255}}, {0.4f, {0, 255, 0, 255}}, {1, {0, 0, 255, 128}}};
+    p.layers[0].shapes[0].gradient = g;
+    return p;
+}
+// Where the gradient's fields sit in it: the stop count and the first stop's offset.
+constexpr std::size_t GradientStopCount = Offset::Paint + 2 + 4 * 12,
+                      GradientFirstStop = GradientStopCount + 4;
 
 void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
     std::memcpy(&b[at], &v, 4);
@@ -56,6 +75,7 @@ void ExpectSame(const VectorPicture& a, const VectorPicture& b) {
             EXPECT_EQ(sa.bounds, sb.bounds);
             EXPECT_EQ(sa.depth, sb.depth);
             EXPECT_EQ(sa.fill, sb.fill);
+            EXPECT_EQ(sa.gradient, sb.gradient);
         }
     }
 }
@@ -109,7 +129,9 @@ TEST(PictureAsset, CorruptionsAreRefusedWithThePlace) {
         const char* fragment;
     } cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, "not a vector picture asset"},
-        {"version", [](auto& b) { PutU32(b, Offset::Version, 2); }, "version 2 is not supported"},
+        {"version", [](auto& b) { PutU32(b, Offset::Version, 3); }, "version 3 is not supported"},
+        {"version 0", [](auto& b) { PutU32(b, Offset::Version, 0); }, "version 0 is not supported"},
+        {"paint", [](auto& b) { b[Offset::Paint] = 7; }, "7 is not a paint kind"},
         {"layer count", [](auto& b) { PutU32(b, Offset::LayerCount, 0xFFFFFFFF); }, "layer count"},
         {"name length", [](auto& b) { PutU32(b, Offset::NameLength, 0x7FFFFFFF); }, "layer 0 name"},
         {"flags", [](auto& b) { b[Offset::Flags] = 7; }, "unknown flags"},
@@ -135,6 +157,42 @@ TEST(PictureAsset, CorruptionsAreRefusedWithThePlace) {
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
         EXPECT_EQ(r.error.rfind("bad.asset: ", 0), 0u) << r.error;
     }
+}
+
+TEST(PictureAsset, GradientsRoundTripAndTheirFaultsAreRefused) {
+    auto bytes = WritePictureAsset(OneGradientTriangle());
+    auto back = ReadPictureAsset(bytes, "g.asset");
+    ASSERT_TRUE(back.Ok()) << back.error;
+    ExpectSame(OneGradientTriangle(), *back.picture);
+    EXPECT_EQ(bytes[Offset::Paint], 2);
+    struct Case {
+        const char* what;
+        void (*corrupt)(std::vector<std::uint8_t>&);
+        const char* fragment;
+    } cases[] = {
+        {"spread", [](auto& b) { b[Offset::Paint + 1] = 9; }, "not a spread method"},
+        {"no stops", [](auto& b) { PutU32(b, GradientStopCount, 0); }, "0 stops"},
+        {"many stops", [](auto& b) { PutU32(b, GradientStopCount, 5000); }, "5000 stops"},
+        {"stop order", [](auto& b) { PutF32(b, GradientFirstStop, 0.9f); }, "out of order"},
+        {"radius", [](auto& b) { PutF32(b, GradientStopCount - 8, -1); }, "negative"},
+    };
+    for (const auto& c : cases) {
+        auto broken = bytes;
+        c.corrupt(broken);
+        auto r = ReadPictureAsset(broken, "bad.asset");
+        EXPECT_FALSE(r.Ok()) << c.what;
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
+    }
+}
+
+TEST(PictureAsset, VersionOneAssetsStillRead) {
+    // Version 1 had no paint byte.
+    auto bytes = WritePictureAsset(OneTriangle());
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(Offset::Paint));
+    PutU32(bytes, Offset::Version, 1);
+    auto r = ReadPictureAsset(bytes, "old.asset");
+    ASSERT_TRUE(r.Ok()) << r.error;
+    ExpectSame(OneTriangle(), *r.picture);
 }
 
 TEST(PictureAsset, FileErrorsNameTheFile) {

@@ -35,5 +35,11 @@ void BuildByNumbersPanel(ColoringSceneObjects& s);
 // ByNumbersModePart.cpp: the by-numbers mode, and the controller's references to the parts.
 void BuildByNumbersMode(Engine::World& world, ColoringSceneObjects& s, AddByNumbersMode addMode = nullptr);
 void ConnectController(ColoringSceneObjects& s);
+// FreeModePart.cpp: the free mode with its overlays (hidden until the mode is switched on);
+// the by-numbers overlays and labels become by-numbers objects.
+void BuildFreeMode(Engine::World& world, ColoringSceneObjects& s);
+// FreeModePanelPart.cpp: the free-mode panel along the bottom: undo and redo, the pipette and
+// the wheel with their recent colours, the palette pages, the wheel's card and the done button.
+void BuildFreeModePanel(ColoringSceneObjects& s);
 
 }  // namespace Vellumink::Coloring::ScenePart

@@ -309,6 +309,7 @@ TEST_F(ColoringSceneTest, AScreenChangeRedoesTheCameraSetUpAtTheEndOfTheFrame) {
 }
 
 TEST_F(ColoringSceneTest, SwitchingModesWithoutAFreeModeManagerDoesNothing) {
+    controller->coloringFreeMode = nullptr;  // a scene without free mode (the tutorial's)
     controller->SwitchModes(true);
     EXPECT_TRUE(controller->IsByNumbersMode());
     EXPECT_FALSE(Engine::Files::Exists(Engine::DataFolder::Path("0/1_color.txt")));

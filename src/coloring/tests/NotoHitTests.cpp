@@ -31,8 +31,11 @@ Engine::Vec2 PointInside(const Engine::Vector::Shape& s) {
 }
 
 TEST(NotoPictureHits, EveryColourableRegionIsFoundInsideItsVisibleShape) {
+    const fs::path folder = Vk::Test::SharedPath("pictures/noto");
+    if (!fs::is_directory(folder))
+        GTEST_SKIP() << "no shared pictures at " << folder;
     int pictures = 0;
-    for (const auto& e : fs::directory_iterator(Vk::Test::SharedPath("pictures/noto"))) {
+    for (const auto& e : fs::directory_iterator(folder)) {
         if (e.path().extension() != ".svg")
             continue;
         ++pictures;

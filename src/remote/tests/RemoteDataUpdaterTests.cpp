@@ -4,6 +4,7 @@
 #include "src/remote/ContentStoreUtils.h"
 #include "src/remote/Pathes.h"
 #include "src/remote/RemoteDataUpdater.h"
+#include "src/remote/SimpleInternetChecker.h"
 #include "src/remote/tests/RemoteTestScene.h"
 #include "src/struct/CatalogueDocuments.h"
 
@@ -41,6 +42,8 @@ protected:
     }
 
     void MakeScene(const std::string& serverUrl, bool startFirstPass = true) {
+        // What the connectivity probe would have found before the menu starts the first pass.
+        GameSessionData::isInternetAvailable = serverUrl == server.Url("content/");
         store = std::make_unique<Engine::ContentStore>(
             Engine::ContentStoreSettings{.shippedFolder = dir / "shipped",
                                          .dataFolder = dir / "data",
@@ -132,6 +135,29 @@ TEST_F(RemoteDataUpdaterTest, OfflineStartEnablesOnlyWhatIsOnTheDevice) {
     EXPECT_TRUE(Item("fox")->enabled);
     EXPECT_TRUE(Item("painted")->enabled);
     EXPECT_TRUE(Item("1_color")->enabled);
+}
+
+TEST_F(RemoteDataUpdaterTest, AFailedProbeEndsTheCatalogueCheckAndThePassAtOnce) {
+    // The catalogue of an earlier run is stored; now the server takes requests and never
+    // answers, and the probe has already failed.
+    fs::path content = server.Root() / "content";
+    fs::copy_file(content / "catalog.json", dir / "data/content-catalog.json");
+    fs::copy_file(content / "catalog.hash", dir / "data/content-catalog.hash");
+    server.SetRule("/content/*", R"({"mode":"hang"})");
+    MakeScene(server.Url("content/"), false);
+    GameSessionData::isInternetAvailable = false;
+    LogCapture log;
+    SimpleInternetChecker::onInternetChecked.Invoke();
+    EXPECT_TRUE(GameSessionData::wasContentCatalogUpdated);
+    updater->Init();
+    ASSERT_TRUE(Pump([&] { return firstPasses == 1; }));
+    // Neither waited for the store's time limit: its catalogue check is still unanswered.
+    EXPECT_FALSE(log.Contains("catalogue check failed"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the stored catalogue is used"));
+    EXPECT_TRUE(Item("fox")->enabled);  // cached: on the device
+    EXPECT_FALSE(Item("owl")->enabled);
+    EXPECT_FALSE(Item("owl")->isDownloading);
+    EXPECT_EQ(Requests("/content/Previews/3/owl.png"), 0);
 }
 
 TEST_F(RemoteDataUpdaterTest, FailedPreviewIsTriedAgainByAPeriodicPass) {

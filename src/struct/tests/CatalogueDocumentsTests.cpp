@@ -109,6 +109,10 @@ TEST(CatalogueDocumentsTest, NamesThatCannotBePathsAreDroppedAndTheRestRead) {
         longName +
         "\"/>"
         "<picture name=\"..dots..ok\"/>"
+        "<picture name=\"a:b\"/>"       // a content key cannot hold it
+        "<picture name=\"nul&#0;x\"/>"  // would read as "nul"
+        "<picture name=\"nul&#x00;x\"/>"
+        "<picture name=\"&#x41;&amp;&#66;\"/>"
         "<picture name=\"" +
         std::string(200, 'b') + "\"/></data>";
     LogCapture log;
@@ -117,8 +121,10 @@ TEST(CatalogueDocumentsTest, NamesThatCannotBePathsAreDroppedAndTheRestRead) {
     std::vector<std::string> names;
     for (const auto& i : doc.value.items)
         names.push_back(i->itemName);
-    EXPECT_EQ(names, (std::vector<std::string>{"ok_1", "..dots..ok", std::string(200, 'b')}));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+    EXPECT_EQ(names, (std::vector<std::string>{"ok_1", "..dots..ok", "A&B", std::string(200, 'b')}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 10);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "picture 'nul?x'"));
+    EXPECT_FALSE(log.Contains("picture 'nul'"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "picture '../../etc/passwd'"));
 }
 

@@ -163,6 +163,29 @@ TEST_F(SavedDataTest, UnreadableFileIsKeptBesideAndTheLoadStartsEmpty) {
     }
 }
 
+TEST_F(SavedDataTest, DamagedFileStaysUntilItsCopyIsReallyOnDisk) {
+    const std::string broken = R"({"coloredItems":[{"collectionId":1,"itemName":"ro)";
+    Vk::Test::WriteText(File(), broken);
+    auto onlyTheCopyFails = [](Engine::WriteStep, const std::filesystem::path& target) {
+        return target.extension() != ".unreadable";
+    };
+    LogCapture log;
+    Engine::Files::SetTargetFaultHookForTesting(onlyTheCopyFails);
+    auto data = SavedData::Load(File());
+    EXPECT_FALSE(log.Contains("kept it as"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no copy of it could be kept"));
+    root = std::make_shared<Categories>();
+    root->SetSavedData(data);
+    root->SetUnlockedItem(0, "x", ItemType::Free);
+    Engine::Files::SetFaultHookForTesting({});
+    EXPECT_EQ(Text(), broken);
+    EXPECT_FALSE(Engine::Files::Exists(dir / "cdata.cd.unreadable"));
+    // The copy lands with the next change, and only then is the file replaced.
+    root->SetUnlockedItem(0, "y", ItemType::Free);
+    EXPECT_EQ(Vk::Test::ReadText(dir / "cdata.cd.unreadable"), broken);
+    EXPECT_NE(Text().find("\"y\""), std::string::npos);
+}
+
 TEST_F(SavedDataTest, ReplacingTheRecordWritesIt) {
     auto other = std::make_shared<SavedData>();
     other->lastReceivedDate = "x";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentKey.h"
 #include "src/utils/SafeName.h"
 
 using Vellumink::Utils::IsSafePathName;
@@ -25,7 +26,18 @@ TEST(SafeNameTest, NamesThatCouldLeaveTheirFolderAreRefused) {
         {"tab\tname", false},
         {std::string("nul\0byte", 8), false},
         {"del\x7f", false},
+        {"a:b", false},  // no content key holds a colon
+        {"C:", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(IsSafePathName(c.name), c.safe) << '"' << c.name << '"';
+        // One rule: a safe name makes every key of its picture one the content store takes.
+        if (c.safe) {
+            for (const char* key : {"3/{}.asset", "Previews/3/{}.png"}) {
+                std::string k = key;
+                k.replace(k.find("{}"), 2, c.name);
+                EXPECT_EQ(Engine::CheckContentKey(k), "") << k;
+            }
+        }
+    }
 }

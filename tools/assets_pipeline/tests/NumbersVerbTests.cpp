@@ -9,7 +9,6 @@
 #include "src/preprocessing/tests/NumbersDataText.h"
 #include "src/preprocessing/tests/RegionGenerator.h"
 #include "tests/support/TestSupport.h"
-#include "tools/assets_pipeline/AtomicFile.h"
 #include "tools/assets_pipeline/NumbersPipeline.h"
 #include "tools/assets_pipeline/NumbersVerb.h"
 
@@ -117,20 +116,6 @@ TEST_F(NumbersVerb, FailuresExplainThemselvesAndWriteNothing) {
         EXPECT_EQ(Run(c.args), c.code) << ::testing::PrintToString(c.args);
     }
     EXPECT_EQ(Files(), (std::vector<std::string>{"broken.json", "short.json", "twice.json"}));
-}
-
-TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
-    Vk::Test::TempDir dir;
-    EXPECT_EQ(WriteFileAtomically(dir / "a.txt", "one"), "");
-    EXPECT_EQ(WriteFileAtomically(dir / "a.txt", "two"), "");
-    EXPECT_EQ(Vk::Test::ReadText(dir / "a.txt"), "two");
-    fs::create_directory(dir / "folder");
-    fs::create_directory(dir / "folder" / "inside");
-    EXPECT_NE(WriteFileAtomically(dir / "folder", "x"), "");  // a non-empty folder cannot be replaced
-    std::size_t count = 0;
-    for (const auto& e : fs::directory_iterator(dir.Path()))
-        count += e.path().filename() != "." ? 1 : 0;
-    EXPECT_EQ(count, 2u);  // no temporary file left behind
 }
 
 TEST(NumbersPipeline, LightColoursGetDarkNumbers) {
