@@ -111,6 +111,9 @@ void Application::Run(Clock clock, double maxFramesPerSecond) {
         if (spent < minFrame)
             std::this_thread::sleep_for(minFrame - spent);
     }
+    // Closing is the last pause, heard while the display still stands: what components save
+    // when the app goes to the background (progress and its snapshot) is saved on quit too.
+    SendPause(true);
 }
 
 }  // namespace Engine

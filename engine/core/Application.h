@@ -68,7 +68,7 @@ public:
 
     enum class Clock { Real, Fixed };
     // Runs frames until Quit: on the real clock (dt measured, at most maxFramesPerSecond),
-    // or a fixed 1/60 s per frame as fast as possible.
+    // or a fixed 1/60 s per frame as fast as possible; then sends the pause (true) once.
     void Run(Clock clock, double maxFramesPerSecond = 60.0);
     void Quit() { _quit = true; }
     bool QuitRequested() const { return _quit; }

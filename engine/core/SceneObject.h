@@ -29,7 +29,8 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 
-    // Rendering layer (0..31), for camera culling masks.
+    // Rendering layer (0..31), for camera culling masks. A child takes its parent's layer
+    // when it is created.
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
     void SetLayerRecursively(int layer);

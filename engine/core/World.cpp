@@ -53,6 +53,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
         auto object = std::make_unique<SceneObject>(*this, std::move(name));
         object->_scene = parent->_scene;
         object->_parent = parent;
+        object->_layer = parent->_layer;
         SceneObject& ref = *object;
         parent->_children.push_back(std::move(object));
         return ref;

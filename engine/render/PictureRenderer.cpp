@@ -64,6 +64,12 @@ void PictureRenderer::RunModifiers(bool force) {
     }
 }
 
+bool PictureRenderer::ShowsGradient(std::uint32_t layer, std::uint32_t shape) const {
+    const Vector::Shape& own = _picture->layers[layer].shapes[shape];
+    const Vector::Shape& working = _layers[layer].shapes[shape];
+    return own.gradient && working.fill == own.fill;
+}
+
 Color32 PictureRenderer::ColorOf(const Vector::Layer& layer, const Vector::Shape& shape) const {
     if (layer.generatedOutline && !drawGeneratedOutlines)
         return {0, 0, 0, 0};
@@ -104,9 +110,12 @@ void PictureRenderer::Build() {
         Color32 c = r.layer < _layers.size() && r.shape < _layers[r.layer].shapes.size()
                         ? ColorOf(_layers[r.layer], _layers[r.layer].shapes[r.shape])
                         : Color32{0, 0, 0, 0};
-        for (const auto& v : shape.vertices)
+        bool gradient = r.layer < _layers.size() && r.shape < _layers[r.layer].shapes.size() &&
+                        ShowsGradient(r.layer, r.shape);
+        for (const auto& v : shape.vertices) {
             positions.push_back({v.x, v.y, 0});
-        colors.insert(colors.end(), shape.vertices.size(), c);
+            colors.push_back(gradient ? shape.gradient->ColorAt(v) : c);
+        }
         // The reader checked the indices; a picture built in code may still be wrong, so a
         // triangle with an index out of range is left out.
         for (std::size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
@@ -118,7 +127,8 @@ void PictureRenderer::Build() {
             for (int k = 0; k < 3; ++k)
                 indices.push_back(first + tri[k]);
         }
-        _ranges.push_back({r.layer, r.shape, first, static_cast<std::uint32_t>(shape.vertices.size()), c});
+        _ranges.push_back(
+            {r.layer, r.shape, first, static_cast<std::uint32_t>(shape.vertices.size()), c, gradient});
     }
     _lastUpdatedVertices = positions.size();
     _mesh->SetPositions(std::move(positions));
@@ -136,10 +146,21 @@ void PictureRenderer::UpdateColors() {
         if (r.layer >= _layers.size() || r.shape >= _layers[r.layer].shapes.size())
             continue;
         Color32 c = ColorOf(_layers[r.layer], _layers[r.layer].shapes[r.shape]);
-        if (c == r.color)
+        bool gradient = ShowsGradient(r.layer, r.shape);
+        if (c == r.color && gradient == r.gradient)
             continue;
         r.color = c;
-        _mesh->SetColorRange(r.firstVertex, r.vertexCount, c);
+        r.gradient = gradient;
+        if (gradient) {
+            const Vector::Shape& own = _picture->layers[r.layer].shapes[r.shape];
+            std::vector<Color32> colors;
+            colors.reserve(own.vertices.size());
+            for (const auto& v : own.vertices)
+                colors.push_back(own.gradient->ColorAt(v));
+            _mesh->SetColors(r.firstVertex, colors);
+        } else {
+            _mesh->SetColorRange(r.firstVertex, r.vertexCount, c);
+        }
         _lastUpdatedVertices += r.vertexCount;
     }
 }

@@ -8,7 +8,8 @@
 // renderer's own object, picked up at the next draw); force is true for a full build (new picture),
 // false for an update request. RequestUpdate (or a modifier's own RequestUpdate) makes the
 // next draw call the modifiers again and re-upload the colours of only the shapes whose fill
-// changed: geometry is never rebuilt by an update. A shape without a fill is transparent.
+// changed: geometry is never rebuilt by an update. A shape without a fill is transparent; a
+// shape with a gradient draws it (per vertex) while its working fill is the picture's own.
 // Shapes are drawn in depth order (colourable layers, then line art on top).
 
 #include <cstdint>
@@ -63,12 +64,15 @@ private:
         std::uint32_t layer, shape;
         std::uint32_t firstVertex, vertexCount;
         Color32 color;
+        bool gradient = false;
     };
     void CollectAttachedModifiers();
     void Build();
     void UpdateColors();
     void RunModifiers(bool force);
     Color32 ColorOf(const Vector::Layer& layer, const Vector::Shape& shape) const;
+    // A shape shows its gradient while its working colour is still the picture's own.
+    bool ShowsGradient(std::uint32_t layer, std::uint32_t shape) const;
     void Detach();
 
     std::shared_ptr<const Vector::VectorPicture> _picture;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <map>
 
 #include "engine/vector/SvgStroke.h"
 #include "engine/vector/Tessellator.h"
@@ -24,6 +25,88 @@ constexpr double MergeDistance = 2e-5;
 constexpr double SliverShare = 1e-4;
 // Edges a sweep holds at a time, on average, past which a simple outline skips the union.
 constexpr double LongSweep = 200;
+
+// Triangle edges under a gradient are at most this share of the length over which its colour
+// changes, so that per-vertex colours draw it smoothly; a shape stops refining at MaxGradientTriangles.
+constexpr double GradientEdgeShare = 1.0 / 16;
+constexpr std::size_t MaxGradientTriangles = 1 << 15;
+
+// Longest-edge bisection until no edge is longer than `maxEdge`: every split edge is split in
+// both of its triangles, so the mesh stays without T-junctions (no cracks between triangles).
+void Refine(Shape& shape, double maxEdge, std::size_t maxTriangles) {
+    using Edge = std::pair<std::uint32_t, std::uint32_t>;
+    auto key = [](std::uint32_t a, std::uint32_t b) { return a < b ? Edge{a, b} : Edge{b, a}; };
+    auto len2 = [&](std::uint32_t a, std::uint32_t b) {
+        Vec2 d = shape.vertices[a] - shape.vertices[b];
+        return static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y;
+    };
+    const double limit = maxEdge * maxEdge;
+    for (int pass = 0; pass < 32; ++pass) {
+        std::size_t triangles = shape.indices.size() / 3;
+        // Each triangle rotated so that its longest edge comes first.
+        for (std::size_t t = 0; t < triangles; ++t) {
+            std::uint32_t* v = &shape.indices[t * 3];
+            double l0 = len2(v[0], v[1]), l1 = len2(v[1], v[2]), l2 = len2(v[2], v[0]);
+            if (l1 > l0 && l1 >= l2)
+                std::rotate(v, v + 1, v + 3);
+            else if (l2 > l0 && l2 > l1)
+                std::rotate(v, v + 2, v + 3);
+        }
+        std::map<Edge, std::uint32_t> split;
+        for (std::size_t t = 0; t < triangles; ++t) {
+            const std::uint32_t* v = &shape.indices[t * 3];
+            if (len2(v[0], v[1]) > limit)
+                split.emplace(key(v[0], v[1]), 0);
+        }
+        if (split.empty() || triangles + split.size() * 2 > maxTriangles)
+            return;
+        // A triangle with any split edge splits its longest one too.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t t = 0; t < triangles; ++t) {
+                const std::uint32_t* v = &shape.indices[t * 3];
+                if (split.contains(key(v[0], v[1])))
+                    continue;
+                if (split.contains(key(v[1], v[2])) || split.contains(key(v[2], v[0]))) {
+                    split.emplace(key(v[0], v[1]), 0);
+                    grew = true;
+                }
+            }
+        }
+        for (auto& [e, mid] : split) {
+            mid = static_cast<std::uint32_t>(shape.vertices.size());
+            shape.vertices.push_back((shape.vertices[e.first] + shape.vertices[e.second]) * 0.5f);
+        }
+        std::vector<std::uint32_t> out;
+        out.reserve(shape.indices.size() * 2);
+        auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            out.insert(out.end(), {a, b, c});
+        };
+        for (std::size_t t = 0; t < triangles; ++t) {
+            std::uint32_t a = shape.indices[t * 3], b = shape.indices[t * 3 + 1],
+                          c = shape.indices[t * 3 + 2];
+            auto m = split.find(key(a, b));
+            if (m == split.end()) {
+                emit(a, b, c);
+                continue;
+            }
+            auto n = split.find(key(b, c)), k = split.find(key(c, a));
+            if (n == split.end()) {
+                emit(m->second, b, c);
+            } else {
+                emit(m->second, b, n->second);
+                emit(m->second, n->second, c);
+            }
+            if (k == split.end()) {
+                emit(a, m->second, c);
+            } else {
+                emit(a, m->second, k->second);
+                emit(k->second, m->second, c);
+            }
+        }
+        shape.indices = std::move(out);
+    }
+}
 
 // Clipper works in integers: picture units times Scale.
 class Builder {
@@ -171,6 +254,16 @@ public:
             shape.depth = kept <= LineArtDepth ? static_cast<float>(colorable)
                                                : static_cast<float>(colorable) * (LineArtDepth - 1.0f) / kept;
             shape.fill = colors[i];
+            if (const auto& g = regions[i].item->gradient; g && Opaque(*g) && !shape.indices.empty()) {
+                shape.gradient = g;
+                std::size_t triangles = shape.indices.size() / 3, vertices = shape.vertices.size();
+                double side = std::max(_doc.canvas.width, _doc.canvas.height);
+                Refine(shape, std::max<double>(g->Scale() * GradientEdgeShare, side / 1000),
+                       MaxGradientTriangles);
+                if (!_budget.AddTriangles(shape.indices.size() / 3 - triangles,
+                                          shape.vertices.size() - vertices))
+                    return picture;
+            }
             if (shape.indices.empty()) {
                 _warnings.push_back(
                     fmt::format("layer '{}' has no area left after tessellation; dropped", layer.name));
@@ -211,6 +304,12 @@ public:
     }
 
 private:
+    // Regions are painted opaque; a translucent gradient keeps the flat colour it shows.
+    static bool Opaque(const Gradient& g) {
+        return std::all_of(g.stops.begin(), g.stops.end(),
+                           [](const GradientStop& s) { return s.color.a == 255; });
+    }
+
     // A region is painted in opaque colours, so a translucent one takes the colour it shows over
     // what lies beneath it: its blend over each region below, weighted by the area it covers.
     template <class R>

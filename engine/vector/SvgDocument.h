@@ -15,6 +15,7 @@
 #include "engine/vector/SvgGeometry.h"
 #include "engine/vector/SvgStroke.h"
 #include "engine/vector/SvgStyle.h"
+#include "engine/vector/VectorPicture.h"
 
 namespace Engine::Vector {
 
@@ -36,7 +37,8 @@ struct SvgDrawItem {
     std::string name;
     std::vector<Polyline> polylines;  // the element's outline; filling closes open ones
     bool evenOdd = false;
-    std::optional<Color32> fill;
+    std::optional<Color32> fill;       // for a gradient, its average
+    std::optional<Gradient> gradient;  // in picture units
     std::optional<SvgStrokeArt> stroke;
     bool lineArt = false;  // inside a group whose id starts with "lines" or "outline"
     std::vector<std::shared_ptr<const SvgClip>> clips;  // the item is drawn only inside all of them

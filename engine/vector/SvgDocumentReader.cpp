@@ -42,6 +42,10 @@ const char* const PresentationAttributes[] = {"fill",
                                               "clip-path",
                                               "clip-rule"};
 
+Vec2 Point(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 std::string Href(const pugi::xml_node& n) {
     const char* h = n.attribute("href").value();
     if (!*h)
@@ -346,18 +350,18 @@ private:
         return GradientColor(id);
     }
 
-    std::optional<Color32> GradientColor(const std::string& id) {
+    // The gradient element named `id`, or the first of its href chain, that holds stops.
+    std::vector<GradientStop> GradientStops(const std::string& id) {
         std::string current = id;
         for (int hop = 0; hop < 8; ++hop) {
             auto it = _ids.find(current);
             if (it == _ids.end())
-                return std::nullopt;
+                return {};
             pugi::xml_node g = it->second;
             std::string_view tag = LocalName(g);
             if (tag != "linearGradient" && tag != "radialGradient")
-                return std::nullopt;
-            double sum[4] = {0, 0, 0, 0};
-            int count = 0;
+                return {};
+            std::vector<GradientStop> stops;
             for (pugi::xml_node stop : g.children()) {
                 if (LocalName(stop) != "stop")
                     continue;
@@ -374,21 +378,155 @@ private:
                 std::vector<double> o;
                 if (!opacity.empty() && ParseNumberList(opacity, o) && o.size() == 1)
                     a *= std::clamp(o[0], 0.0, 1.0);
-                sum[0] += c.r;
-                sum[1] += c.g;
-                sum[2] += c.b;
-                sum[3] += a * 255.0;
-                ++count;
+                c.a = static_cast<std::uint8_t>(std::lround(a * 255.0));
+                // Offsets are clamped to 0 … 1 and never go back, as SVG asks.
+                double offset = std::clamp(Length(stop, "offset", 1, 0), 0.0, 1.0);
+                if (!stops.empty())
+                    offset = std::max<double>(offset, stops.back().offset);
+                stops.push_back({static_cast<float>(offset), c});
             }
-            if (count > 0) {
-                auto q = [&](double v) { return static_cast<std::uint8_t>(std::lround(v / count)); };
-                return Color32{q(sum[0]), q(sum[1]), q(sum[2]), q(sum[3])};
-            }
+            if (!stops.empty())
+                return stops;
             current = Href(g);
             if (current.empty())
-                return std::nullopt;
+                return {};
         }
-        return std::nullopt;
+        return {};
+    }
+
+    std::optional<Color32> GradientColor(const std::string& id) {
+        auto stops = GradientStops(id);
+        if (stops.empty())
+            return std::nullopt;
+        double sum[4] = {0, 0, 0, 0};
+        for (const auto& stop : stops) {
+            sum[0] += stop.color.r;
+            sum[1] += stop.color.g;
+            sum[2] += stop.color.b;
+            sum[3] += stop.color.a;
+        }
+        auto q = [&](double v) {
+            return static_cast<std::uint8_t>(std::lround(v / static_cast<double>(stops.size())));
+        };
+        return Color32{q(sum[0]), q(sum[1]), q(sum[2]), q(sum[3])};
+    }
+
+    // The first element of a gradient's href chain that sets `name` (or `g` when none does).
+    pugi::xml_node GradientNodeWith(pugi::xml_node g, const char* name) {
+        pugi::xml_node n = g;
+        for (int hop = 0; hop < 8; ++hop) {
+            if (n.attribute(name))
+                return n;
+            auto it = _ids.find(Href(n));
+            if (it == _ids.end())
+                break;
+            std::string_view tag = LocalName(it->second);
+            if (tag != "linearGradient" && tag != "radialGradient")
+                break;
+            n = it->second;
+        }
+        return g;
+    }
+    pugi::xml_attribute GradientAttribute(pugi::xml_node g, const char* name) {
+        return GradientNodeWith(g, name).attribute(name);
+    }
+
+    // A fill's gradient in picture units, for an element drawn through `m` whose outline is
+    // `path`; nullopt for flat paints, for a gradient of one colour, and where the gradient
+    // cannot be drawn (the flat average stands in).
+    std::optional<Gradient> ResolveGradient(const SvgPaint& p, const Affine& m, const PathData& path,
+                                            double opacity) {
+        if (p.kind != SvgPaint::Kind::Url)
+            return std::nullopt;
+        auto it = _ids.find(p.url);
+        if (it == _ids.end())
+            return std::nullopt;
+        pugi::xml_node g = it->second;
+        std::string_view tag = LocalName(g);
+        if (tag != "linearGradient" && tag != "radialGradient")
+            return std::nullopt;
+        Gradient out;
+        out.stops = GradientStops(p.url);
+        if (out.stops.size() < 2)
+            return std::nullopt;
+        for (auto& stop : out.stops)
+            stop.color.a =
+                static_cast<std::uint8_t>(std::lround(stop.color.a * std::clamp(opacity, 0.0, 1.0)));
+        bool bbox = std::string_view(GradientAttribute(g, "gradientUnits").value()) != "userSpaceOnUse";
+        // Lengths in the gradient's units: fractions of the box, or user units of the viewport.
+        auto length = [&](const char* name, double reference, double fallback) {
+            pugi::xml_attribute a = GradientAttribute(g, name);
+            if (!a)
+                return fallback;
+            auto v = ParseLength(a.value(), bbox ? 1.0 : reference);
+            return v && std::isfinite(*v) ? *v : fallback;
+        };
+        const Viewport& vp = CurrentViewport();
+        Affine units;
+        if (bbox) {
+            double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+            for (const auto& sub : path) {
+                auto add = [&](DVec2 q) {
+                    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x),
+                    y1 = std::max(y1, q.y);
+                };
+                add(sub.start);
+                for (const auto& seg : sub.segments) {
+                    add(seg.to);
+                    if (seg.cubic) {
+                        add(seg.c1);
+                        add(seg.c2);
+                    }
+                }
+            }
+            if (!(x1 > x0) || !(y1 > y0))
+                return std::nullopt;
+            units = Affine{x1 - x0, 0, 0, y1 - y0, x0, y0};
+        }
+        Affine own;
+        if (GradientAttribute(g, "gradientTransform")) {
+            auto t = LocalTransform(GradientNodeWith(g, "gradientTransform"), "gradientTransform");
+            if (!t)
+                return std::nullopt;
+            own = *t;
+        }
+        auto toGradient = (m * units * own).Inverse();
+        if (!toGradient)
+            return std::nullopt;
+        const Affine& t = *toGradient;
+        out.toGradient[0] = static_cast<float>(t.a);
+        out.toGradient[1] = static_cast<float>(t.b);
+        out.toGradient[2] = static_cast<float>(t.c);
+        out.toGradient[3] = static_cast<float>(t.d);
+        out.toGradient[4] = static_cast<float>(t.e);
+        out.toGradient[5] = static_cast<float>(t.f);
+        std::string_view spread = GradientAttribute(g, "spreadMethod").value();
+        out.spread = spread == "reflect"  ? Gradient::Spread::Reflect
+                     : spread == "repeat" ? Gradient::Spread::Repeat
+                                          : Gradient::Spread::Pad;
+        if (tag == "linearGradient") {
+            out.kind = Gradient::Kind::Linear;
+            out.start = Point(length("x1", vp.width, 0), length("y1", vp.height, 0));
+            out.end = Point(length("x2", vp.width, bbox ? 1 : vp.width), length("y2", vp.height, 0));
+        } else {
+            out.kind = Gradient::Kind::Radial;
+            double cx = length("cx", vp.width, bbox ? 0.5 : vp.width * 0.5);
+            double cy = length("cy", vp.height, bbox ? 0.5 : vp.height * 0.5);
+            double r = length("r", vp.Diagonal(), bbox ? 0.5 : vp.Diagonal() * 0.5);
+            if (!(r > 0))
+                return std::nullopt;  // SVG paints the last stop's colour: the average is close
+            out.end = Point(cx, cy);
+            out.radius = static_cast<float>(r);
+            out.start = Point(length("fx", vp.width, cx), length("fy", vp.height, cy));
+            out.focalRadius = static_cast<float>(std::clamp(length("fr", vp.Diagonal(), 0), 0.0, r));
+        }
+        bool finite = std::isfinite(out.start.x) && std::isfinite(out.start.y) && std::isfinite(out.end.x) &&
+                      std::isfinite(out.end.y) && std::isfinite(out.radius);
+        for (float v : out.toGradient)
+            finite = finite && std::isfinite(v);
+        if (!finite)
+            return std::nullopt;
+        return out;
     }
 
     // A pattern's tile, averaged: the colours of its filled children weighted by their area,
@@ -717,8 +855,11 @@ private:
         item.name = id.empty() ? fmt::format("{} {}", tag, ++_unnamed) : std::string(id);
         item.evenOdd = s.fillEvenOdd;
         item.lineArt = lineArt;
-        if (!open)
+        if (!open) {
             item.fill = ResolvePaint(s.fill, s, s.fillOpacity * opacity);
+            if (item.fill)
+                item.gradient = ResolveGradient(s.fill, m, *path, s.fillOpacity * opacity);
+        }
         double width =
             s.strokeWidthPercent ? s.strokeWidth / 100.0 * CurrentViewport().Diagonal() : s.strokeWidth;
         std::optional<Color32> strokeColor;

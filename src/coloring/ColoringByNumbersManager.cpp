@@ -15,6 +15,7 @@
 #include "src/coloring/SVGLayersColorsModifier.h"
 #include "src/coloring/SplashesPool.h"
 #include "src/coloring/SvgUtils.h"
+#include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/ByNumbersUiManager.h"
 #include "src/coloring/ui/NumbersScroll.h"
 #include "src/coloring/ui/PaletteLogic.h"
@@ -299,6 +300,8 @@ void ColoringByNumbersManager::SaveCurrentProgress() {
     auto percentage = Data->SaveCurrentData(_collectionId, _itemName);
     if (percentage && Manager)
         Manager->OnProgressSaved(*percentage);
+    if (auto* preview = previewManager())
+        preview->SavePreviewByNumbers(_collectionId, _itemName);
 }
 
 void ColoringByNumbersManager::OnDisable() {

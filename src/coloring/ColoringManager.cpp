@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/surround/ColoringSurroundManager.h"
 
 namespace Vellumink::Coloring {
 
@@ -26,6 +27,10 @@ void ColoringManager::FinishLevel() {
     if (Manager)
         Manager->FinishLevel();
     SaveCurrentProgress();
+    if (auto* surround = surroundManager()) {
+        surround->HideShadow();
+        surround->ShowBounds();
+    }
 }
 
 std::string ColoringManager::testAssetName() const {
@@ -42,6 +47,12 @@ const Engine::Vector::VectorPicture* ColoringManager::svgAsset() const {
 }
 SVGLayersColorsModifier* ColoringManager::colorsModifier() const {
     return Manager ? Manager->ColorsModifier() : nullptr;
+}
+ColoringSurroundManager* ColoringManager::surroundManager() const {
+    return Manager ? Manager->SurroundManager() : nullptr;
+}
+PreviewManager* ColoringManager::previewManager() const {
+    return Manager ? Manager->GetPreviewManager() : nullptr;
 }
 
 }  // namespace Vellumink::Coloring

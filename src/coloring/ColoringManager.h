@@ -17,7 +17,9 @@ struct VectorPicture;
 namespace Vellumink::Coloring {
 
 class GeneralColoringManager;
+class ColoringSurroundManager;
 class CustomTouchCamera;
+class PreviewManager;
 class SplashesPool;
 class SVGLayersColorsModifier;
 
@@ -41,6 +43,7 @@ public:
     virtual void SetModeState(bool state);
 
     void UpdateContainers(bool state);
+    PreviewManager* previewManager() const;
 
 protected:
     // The controller's finish sequence, then this mode's save.
@@ -51,6 +54,7 @@ protected:
     SplashesPool* splashes() const;
     const Engine::Vector::VectorPicture* svgAsset() const;
     SVGLayersColorsModifier* colorsModifier() const;
+    ColoringSurroundManager* surroundManager() const;
 };
 
 }  // namespace Vellumink::Coloring

@@ -5,7 +5,11 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/Files.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/surround/SurroundScene.h"
+#include "src/core/CatalogueFiles.h"
+#include "src/struct/CatalogueDocuments.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Item.h"
 
@@ -38,8 +42,21 @@ bool SelectPicture(const std::string& pictureId) {
     }
     Struct::GameSessionData::CollectionId = id;
     Struct::GameSessionData::CollectionName = std::to_string(id);
-    auto item = std::make_shared<Struct::Item>(pictureId.substr(slash + 1));
-    item->categoryId = id;
+    std::string name = pictureId.substr(slash + 1);
+    // The shipped catalogue's entry, for its offset and surround; a bare entry without one.
+    std::shared_ptr<Struct::Item> item;
+    if (auto text = Files::ReadText(Core::CatalogueFiles::Shipped("my_data"))) {
+        if (auto data = Struct::ReadDataDocument(text.value, "my_data")) {
+            for (const auto& entry : data.value.items) {
+                if (entry->categoryId == id && entry->itemName == name)
+                    item = entry;
+            }
+        }
+    }
+    if (!item) {
+        item = std::make_shared<Struct::Item>(name);
+        item->categoryId = id;
+    }
     Struct::GameSessionData::Item = item;
     return true;
 }
@@ -59,6 +76,7 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildLongTap(world, s);
     ScenePart::BuildCanvas(world, s);
     ScenePart::BuildByNumbersPanel(s);
+    BuildSurround(world, s);
     ScenePart::BuildByNumbersMode(world, s);
     ScenePart::BuildFreeMode(world, s);
     ScenePart::BuildFreeModePanel(s);

@@ -21,6 +21,7 @@ namespace Vellumink::Coloring {
 class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class ColoringByNumbersManager;
+class ColoringSurroundManager;
 class ColoringFreeModeManger;
 class FreeModeFrontMeshesManager;
 class FreeModeUiManager;
@@ -31,6 +32,7 @@ class GeneralUiManager;
 class LongTapManager;
 class NumbersManager;
 class NumbersScroll;
+class PreviewManager;
 class SplashesPool;
 
 using Common::ColoringSceneName;
@@ -52,6 +54,8 @@ struct ColoringSceneObjects {
     Engine::SceneObject* byNumbersPanel = nullptr;
     ByNumbersUiManager* byNumbersUi = nullptr;
     NumbersScroll* palette = nullptr;
+    ColoringSurroundManager* surround = nullptr;
+    PreviewManager* preview = nullptr;
     ColoringFreeModeManger* freeMode = nullptr;
     FreeModeFrontMeshesManager* freeOverlays = nullptr;
     Engine::SceneObject* freeModePanel = nullptr;
@@ -63,8 +67,9 @@ ColoringSceneObjects BuildColoringScene(Engine::World& world);
 // Registers "ColoringScene"; a content store over the shipped content and an input system
 // are made when the application has none. The app draws the UI canvases (InstallUiDrawing).
 void RegisterColoringScene(Engine::World& world);
-// Puts "ID/NAME" in the session state as the picture to open; false when it is not of that
-// form.
+// Puts "ID/NAME" in the session state as the picture to open, with its entry of the shipped
+// catalogue when it has one (offset, background, raster layers); false when it is not of
+// that form.
 bool SelectPicture(const std::string& pictureId);
 
 }  // namespace Vellumink::Coloring

@@ -7,15 +7,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PictureRenderer.h"
 #include "engine/tween/Tween.h"
-#include "engine/vector/PictureAsset.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringConsts.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
 #include "src/coloring/freemode/ColoringFreeModeManger.h"
 #include "src/coloring/freemode/ui/FreeModeUiManager.h"
+#include "src/coloring/surround/ColoringSurroundManager.h"
+#include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/common/ResolutionDetection.h"
+#include "src/remote/ContentLoaders.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
@@ -115,17 +117,7 @@ Engine::Task<bool> GeneralColoringManager::LoadPicture() {
         Engine::Log::Error("Load picture - no content store");
         co_return false;
     }
-    store->RegisterLoader<Engine::Vector::VectorPicture>(
-        [](std::span<const std::uint8_t> bytes, const std::string& key) {
-            auto r = Engine::Vector::ReadPictureAsset(bytes, key);
-            Engine::ContentLoadResult<Engine::Vector::VectorPicture> out;
-            if (r.Ok()) {
-                out.value = std::make_shared<const Engine::Vector::VectorPicture>(std::move(*r.picture));
-            } else {
-                out.error = r.error;
-            }
-            return out;
-        });
+    Remote::RegisterContentLoaders(*store);
     std::string key = std::to_string(_collectionId) + "/" + _itemName;
     auto picture = store->Load<Engine::Vector::VectorPicture>(key + ".asset");
     if (auto* byNumbers = coloringByNumbers.Get()) {
@@ -169,10 +161,15 @@ void GeneralColoringManager::Init() {
         c->InitColors(_picture->layers);
     if (auto* ui = uiManager.Get())
         ui->ShowUi();
+    const auto& item = *GameSessionData::Item;
+    if (auto* surround = surroundManager.Get())
+        surround->Init(w, h, item);
     if (auto* camera = touchCamera.Get()) {
         camera->KillAnimations();
         camera->Init(uiManager.Get(), {w, h});
     }
+    if (auto* preview = previewManager.Get())
+        preview->InitCamera(w, h, item.offset);
 }
 
 Engine::Vec2 GeneralColoringManager::WorldToPicture(Engine::Vec2 world) const {
@@ -221,6 +218,8 @@ void GeneralColoringManager::SwitchModes(bool needSaveProgress) {
     bool wasByNumbers = IsByNumbersMode();
     byNumbers->SetModeState(!wasByNumbers);
     free->SetModeState(wasByNumbers);
+    if (auto* surround = surroundManager.Get())
+        surround->SetActiveRasterBackTexture(!wasByNumbers);
 }
 
 void GeneralColoringManager::CopyColorsByNumbersToFreeMode() {
@@ -286,6 +285,8 @@ void GeneralColoringManager::StopReproduceColoring() {
 }
 
 void GeneralColoringManager::ClearPrevData() {
+    if (auto* surround = surroundManager.Get())
+        surround->ClearSurrounds();
     _svgAssetHandle.Release();
     _numbersHandle.Release();
     if (auto* byNumbers = coloringByNumbers.Get()) {

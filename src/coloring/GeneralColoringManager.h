@@ -25,7 +25,9 @@ namespace Vellumink::Coloring {
 class ColoringManager;
 class ColoringByNumbersManager;
 class ColoringFreeModeManger;
+class ColoringSurroundManager;
 class CustomTouchCamera;
+class PreviewManager;
 class GeneralUiManager;
 class SplashesPool;
 class SVGLayersColorsModifier;
@@ -37,6 +39,8 @@ public:
     Engine::Ref<ColoringByNumbersManager> coloringByNumbers;
     Engine::Ref<ColoringFreeModeManger> coloringFreeMode;
     Engine::Ref<CustomTouchCamera> touchCamera;
+    Engine::Ref<PreviewManager> previewManager;
+    Engine::Ref<ColoringSurroundManager> surroundManager;
     Engine::Ref<SplashesPool> splashes;
     Engine::Ref<GeneralUiManager> uiManager;
     bool itemWasFinishedEarlier = false;
@@ -57,6 +61,8 @@ public:
 
     const std::string& TestAssetName() const { return testAssetName; }
     CustomTouchCamera* GetCustomTouchCamera() const { return touchCamera.Get(); }
+    PreviewManager* GetPreviewManager() const { return previewManager.Get(); }
+    ColoringSurroundManager* SurroundManager() const { return surroundManager.Get(); }
     SplashesPool* GetSplashesPool() const { return splashes.Get(); }
     Engine::PictureRenderer* SvgRenderer() const { return _svgRenderer.Get(); }
     SVGLayersColorsModifier* ColorsModifier() const { return _colorsModifier.Get(); }

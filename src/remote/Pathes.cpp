@@ -104,4 +104,16 @@ std::string Pathes::GetPictureAddressablePath(std::int32_t collectionId, const s
     return Key("", collectionId, name, ".asset");
 }
 
+std::string Pathes::GetBackPictureAddressablePath(std::int32_t collectionId, const std::string& name) {
+    return Key("", collectionId, name, "_back.asset");
+}
+
+std::string Pathes::GetRasterBackAddressablePath(std::int32_t collectionId, const std::string& name) {
+    return Key("", collectionId, name, "_raster_back.png");
+}
+
+std::string Pathes::GetRasterFrontAddressablePath(std::int32_t collectionId, const std::string& name) {
+    return Key("", collectionId, name, "_raster_front.png");
+}
+
 }  // namespace Vellumink::Remote

@@ -33,6 +33,11 @@ public:
     static std::string GetColoringPreviewAddressablePath(std::int32_t collectionId, const std::string& name);
     // The vector picture's key: collection id + "/" + name + ".asset".
     static std::string GetPictureAddressablePath(std::int32_t collectionId, const std::string& name);
+    // The picture's surround: its vector background ("_back.asset") and raster layers behind
+    // and in front of it ("_raster_back.png", "_raster_front.png").
+    static std::string GetBackPictureAddressablePath(std::int32_t collectionId, const std::string& name);
+    static std::string GetRasterBackAddressablePath(std::int32_t collectionId, const std::string& name);
+    static std::string GetRasterFrontAddressablePath(std::int32_t collectionId, const std::string& name);
 };
 
 }  // namespace Vellumink::Remote

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,26 @@ TEST_F(LifecycleTest, InstantiateBuildsFromAPrefabUnderAParent) {
     EXPECT_EQ(c.Parent(), &parent);
     EXPECT_NE(c.FindChild("Icon"), nullptr);
     EXPECT_EQ(gCalls, (Calls{"cell.Awake", "cell.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AChildTakesItsParentsLayerWhenCreated) {
+    auto& parent = world.CreateObject("labels");
+    parent.SetLayer(8);
+    auto& label = parent.CreateChild("1");
+    auto& cell = world.Instantiate([](SceneObject& o) { o.CreateChild("Icon"); }, &parent, "Cell");
+    EXPECT_EQ(label.Layer(), 8);
+    EXPECT_EQ(cell.FindChild("Icon")->Layer(), 8);
+    parent.SetLayer(0);  // later changes of the parent alone leave its children
+    EXPECT_EQ(label.Layer(), 8);
+    EXPECT_EQ(world.CreateObject("root").Layer(), 0);
+}
+
+TEST_F(LifecycleTest, TheRunEndsWithAPause) {
+    auto& o = world.CreateObject("a");
+    o.AddComponent<Probe>().onUpdate = [this](Probe&) { app.Quit(); };
+    app.Run(Application::Clock::Fixed);
+    EXPECT_EQ(gCalls.back(), "p.Pause");
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "p.Pause"), 1);
 }
 
 }  // namespace

@@ -138,6 +138,35 @@ TEST_F(PictureTest, ModifierComponentsOnTheSameObjectAreAttachedAndSkippedWhenDi
     EXPECT_EQ(m.calls, 1);
 }
 
+TEST_F(PictureTest, AGradientShowsWhileTheShapeKeepsItsOwnColour) {
+    MakeCamera(1);
+    auto& r = app->GetWorld().CreateObject("Picture").AddComponent<PictureRenderer>();
+    auto picture = TwoRegions();
+    Vector::Gradient g;
+    g.start = {-1, 0};
+    g.end = {0, 0};
+    g.stops = {{0, Red}, {1, Blue}};
+    picture->layers[0].shapes[0].gradient = g;
+    Recolor mod;
+    r.AddModifier(mod);
+    r.SetPicture(picture);
+    PixelImage img = Frame();
+    EXPECT_TRUE(Near(img.At(1, 10), Red, 24));
+    EXPECT_TRUE(Near(img.At(30, 10), Blue, 24));
+    EXPECT_TRUE(Near(img.At(16, 10), Color32{128, 0, 128, 255}, 24));
+
+    mod.color = Green;  // coloured by the player: flat
+    mod.Ask();
+    img = Frame();
+    EXPECT_TRUE(Near(img.At(1, 10), Green));
+    EXPECT_TRUE(Near(img.At(30, 10), Green));
+
+    mod.color = Red;  // its own colour again: the gradient is back
+    mod.Ask();
+    img = Frame();
+    EXPECT_TRUE(Near(img.At(30, 10), Blue, 24));
+}
+
 TEST_F(PictureTest, GeneratedOutlinesCanBeLeftOut) {
     MakeCamera(1);
     auto& r = app->GetWorld().CreateObject("Picture").AddComponent<PictureRenderer>();

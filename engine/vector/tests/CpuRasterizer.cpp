@@ -33,6 +33,13 @@ Image Rasterize(const VectorPicture& picture, int width, int height, OutlineMode
             float a = shape.fill->a / 255.0f;
             float col[3] = {shape.fill->r / 255.0f, shape.fill->g / 255.0f, shape.fill->b / 255.0f};
             for (std::size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
+                // A gradient is drawn as the app draws it: its colours at the vertices, blended.
+                float vc[3][3];
+                for (int k = 0; k < 3; ++k) {
+                    Color32 v = shape.gradient ? shape.gradient->ColorAt(shape.vertices[shape.indices[t + k]])
+                                               : *shape.fill;
+                    vc[k][0] = v.r / 255.0f, vc[k][1] = v.g / 255.0f, vc[k][2] = v.b / 255.0f;
+                }
                 auto [x0, y0] = toSample(shape.vertices[shape.indices[t]]);
                 auto [x1, y1] = toSample(shape.vertices[shape.indices[t + 1]]);
                 auto [x2, y2] = toSample(shape.vertices[shape.indices[t + 2]]);
@@ -55,6 +62,12 @@ Image Rasterize(const VectorPicture& picture, int width, int height, OutlineMode
                         if (e0 < 0 || e1 < 0 || e2 < 0)
                             continue;
                         float* p = &buf[(static_cast<std::size_t>(y) * sw + x) * 3];
+                        if (shape.gradient) {
+                            double w0 = e1 / std::abs(area), w1 = e2 / std::abs(area),
+                                   w2 = e0 / std::abs(area);
+                            for (int k = 0; k < 3; ++k)
+                                col[k] = static_cast<float>(vc[0][k] * w0 + vc[1][k] * w1 + vc[2][k] * w2);
+                        }
                         for (int k = 0; k < 3; ++k)
                             p[k] = p[k] * (1 - a) + col[k] * a;
                     }

@@ -259,6 +259,41 @@ TEST(SvgImporter, GradientsBecomeTheAverageOfTheirStops) {
     EXPECT_EQ(FillAt(r, 70, 20), (Color32{128, 0, 128, 255}));  // stops through href
 }
 
+TEST(SvgImporter, GradientsAreKeptInPictureUnits) {
+    auto r = Import("gradient-kept.svg");
+    ASSERT_TRUE(r.Ok()) << r.error;
+    auto at = [&](const char* layer, float x, float y) {
+        const Shape& s = Find(*r.picture, layer)->shapes.at(0);
+        EXPECT_TRUE(s.gradient.has_value()) << layer;
+        return s.gradient ? s.gradient->ColorAt(r.ToPicture({x, y})) : Color32{};
+    };
+    // Across the element's box, left to right; the stops come through href on the second.
+    EXPECT_EQ(at("across", 0, 20), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(at("across", 20, 20), (Color32{128, 0, 128, 255}));
+    EXPECT_EQ(at("across", 40, 5), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(at("tall", 70, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(at("tall", 60, 40), (Color32{0, 0, 255, 255}));
+    // In user units around (75, 75); flat inside the first stop, black at the radius and beyond.
+    EXPECT_EQ(at("disc", 80, 75), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(at("disc", 75, 90), (Color32{128, 128, 128, 255}));
+    EXPECT_EQ(at("disc", 95, 95), (Color32{0, 0, 0, 255}));
+    // The palette colour is still the flat average; a translucent gradient stays flat.
+    EXPECT_EQ(*Find(*r.picture, "across")->shapes[0].fill, (Color32{128, 0, 128, 255}));
+    EXPECT_FALSE(Find(*r.picture, "faint")->shapes[0].gradient.has_value());
+    // The mesh is fine enough to draw the colour change: no edge longer than a sixteenth of it.
+    const Shape& across = Find(*r.picture, "across")->shapes[0];
+    float longest = 0;
+    for (std::size_t t = 0; t < across.indices.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) {
+            Vec2 d =
+                across.vertices[across.indices[t + k]] - across.vertices[across.indices[t + (k + 1) % 3]];
+            longest = std::max(longest, glm::length(d));
+        }
+    }
+    EXPECT_LE(longest, across.gradient->Scale() / 16 * 1.001f);
+    EXPECT_NEAR(SvgArea(r, across), 1600, 1e-2);
+}
+
 TEST(SvgImporter, StrokesBecomeLineArtOutlines) {
     auto r = Import("stroke-only.svg");
     ASSERT_TRUE(r.Ok()) << r.error;

@@ -65,43 +65,6 @@ double DifferingShare(const TestRaster::Image& a, const TestRaster::Image& b, in
     return static_cast<double>(differing) / (a.width * a.height);
 }
 
-// A copy of the SVG whose gradients have every stop set to their average, the flat colour the
-// importer gives them, so the comparison measures geometry rather than the lost gradients.
-bool WriteFlatGradientCopy(const fs::path& in, const fs::path& out) {
-    pugi::xml_document doc;
-    if (!doc.load_file(in.string().c_str()))
-        return false;
-    for (auto xn : doc.select_nodes("//*[local-name()='linearGradient' or local-name()='radialGradient']")) {
-        pugi::xml_node g = xn.node();
-        std::vector<pugi::xml_node> stops;
-        for (auto s : g.children()) {
-            if (std::string_view(s.name()).ends_with("stop"))
-                stops.push_back(s);
-        }
-        if (stops.empty())
-            continue;
-        // The importer's own average, read back through a one-rectangle picture.
-        std::string probe = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><defs>)";
-        pugi::xml_document copy;
-        copy.append_copy(g).attribute("id").set_value("g");
-        std::ostringstream gs;
-        copy.save(gs, "", pugi::format_raw | pugi::format_no_declaration);
-        probe += gs.str() + R"svg(</defs><rect width="10" height="10" fill="url(#g)"/></svg>)svg";
-        auto r = ImportSvg(probe, "probe");
-        if (!r.Ok())
-            continue;
-        Color32 c = *r.picture->layers[0].shapes[0].fill;
-        for (auto s : stops) {
-            s.remove_attribute("style");
-            s.remove_attribute("stop-color");
-            s.remove_attribute("stop-opacity");
-            s.append_attribute("stop-color")
-                .set_value(fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b).c_str());
-        }
-    }
-    return doc.save_file(out.string().c_str());
-}
-
 TEST(NotoPictures, ImportWithoutErrorAndSurviveTheAssetRoundTrip) {
     if (!fs::is_directory(Vk::Test::SharedPath("pictures/noto")))
         GTEST_SKIP() << "no shared pictures at " << Vk::Test::SharedPath("pictures/noto");
@@ -140,10 +103,8 @@ TEST(NotoPictures, RenderLikeLibrsvg) {
         ASSERT_TRUE(r.Ok()) << r.error;
         TestRaster::Image ours = TestRaster::Rasterize(*r.picture, 256, 256);
         fs::path ref = tmp / (f.stem().string() + ".png");
-        fs::path flat = tmp / f.filename();
-        ASSERT_TRUE(WriteFlatGradientCopy(f, flat));
         std::string cmd = fmt::format("'{}' -w 256 -h 256 -b white -o '{}' '{}'", VK_RSVG_CONVERT,
-                                      ref.string(), flat.string());
+                                      ref.string(), f.string());
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         TestRaster::Image theirs;
         ASSERT_TRUE(TestRaster::LoadPng(ref, theirs));
@@ -156,14 +117,30 @@ TEST(NotoPictures, RenderLikeLibrsvg) {
             TestRaster::SavePng(fs::path(dump) / (f.stem().string() + "_diff.png"), diff);
             // The by-numbers look: every colourable region white under all line art.
             VectorPicture white = *r.picture;
-            for (int i = 0; i < r.colorableLayers; ++i)
-                white.layers[static_cast<std::size_t>(i)].shapes[0].fill = Color32{255, 255, 255, 255};
+            for (int i = 0; i < r.colorableLayers; ++i) {
+                auto& s = white.layers[static_cast<std::size_t>(i)].shapes[0];
+                s.fill = Color32{255, 255, 255, 255};
+                s.gradient.reset();
+            }
             TestRaster::SavePng(fs::path(dump) / (f.stem().string() + "_white.png"),
                                 TestRaster::Rasterize(white, 256, 256, TestRaster::OutlineMode::Draw));
             fs::copy_file(ref, fs::path(dump) / (f.stem().string() + "_rsvg.png"),
                           fs::copy_options::overwrite_existing);
         }
         EXPECT_LE(share, 0.02) << f.filename();
+        bool gradients = false;
+        for (const auto& l : r.picture->layers)
+            gradients = gradients || l.shapes[0].gradient.has_value();
+        if (gradients) {
+            // Reported: how closely the gradients follow at a fine tolerance, against their flat average.
+            VectorPicture flat = *r.picture;
+            for (auto& l : flat.layers)
+                l.shapes[0].gradient.reset();
+            TestRaster::Image flatImage = TestRaster::Rasterize(flat, 256, 256);
+            std::printf("with gradients: %s, %.3f %% of pixels differ by more than 8 (flat: %.3f %%)\n",
+                        f.filename().c_str(), DifferingShare(ours, theirs, 8, nullptr) * 100,
+                        DifferingShare(flatImage, theirs, 8, nullptr) * 100);
+        }
         // Pixel by pixel, edges included: reported, not checked.
         double strict = DifferingShare(ours, theirs, 40, nullptr, 0);
         if (strict > worstStrict) {

@@ -15,6 +15,7 @@
 #include "src/coloring/freemode/ui/FreeModeUiManager.h"
 #include "src/coloring/freemode/ui/PipetteManager.h"
 #include "src/coloring/freemode/ui/ToolsColorPalette.h"
+#include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 
 namespace Vellumink::Coloring {
@@ -200,6 +201,8 @@ void ColoringFreeModeManger::SaveCurrentProgress() {
     auto progress = Data->SaveCurrentData(_collectionId, _itemName);
     if (progress && Manager)
         Manager->OnFreeModeProgressSaved(*progress);
+    if (auto* preview = previewManager())
+        preview->SavePreviewFreeMode(_collectionId, _itemName);
     onProgressSaved.Invoke();
 }
 

@@ -2,6 +2,7 @@
 #include "src/coloring/CustomFocusTool.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/surround/RenderLayers.h"
 
 namespace Vellumink::Coloring::ScenePart {
 
@@ -12,6 +13,7 @@ void BuildCamera(World& world, ColoringSceneObjects& s, AddTouchCamera addContro
     cameraObject.GetTransform().SetPosition({0, 0, CustomTouchCamera::CameraZ});
     s.camera = &cameraObject.AddComponent<Camera>();
     s.camera->backgroundColor = Color32{246, 245, 242, 255}.ToColor();
+    s.camera->cullingMask = RenderLayers::SceneCameraMask;
     s.touchCamera =
         addController ? &addController(cameraObject) : &cameraObject.AddComponent<CustomTouchCamera>();
     s.touchCamera->SetCamera(s.camera);

@@ -9,6 +9,7 @@
 #include "src/coloring/LongTapManager.h"
 #include "src/coloring/LongtapStopwatch.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/surround/RenderLayers.h"
 #include "src/services/AnalyticsManager.h"
 
 namespace Vellumink::Coloring::ScenePart {
@@ -39,6 +40,7 @@ SceneObject& MakeRing(World& world) {
 
 void BuildLongTap(World& world, ColoringSceneObjects& s) {
     auto& ring = MakeRing(world);
+    ring.SetLayer(RenderLayers::SceneOnly);
     auto& longTapObject = world.CreateObject("LongTap");
     s.longTap = &longTapObject.AddComponent<LongTapManager>();
     s.longTap->longTapTransform = &ring;

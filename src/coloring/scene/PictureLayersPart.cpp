@@ -12,6 +12,7 @@
 #include "src/coloring/OverlayPattern.h"
 #include "src/coloring/SplashesPool.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/surround/RenderLayers.h"
 
 namespace Vellumink::Coloring::ScenePart {
 
@@ -54,9 +55,11 @@ void BuildPictureLayers(ColoringSceneObjects& s) {
     s.lineArt = &lineArtObject.AddComponent<PictureRenderer>();
 
     auto& numbersObject = pictureObject.CreateChild("Numbers");
+    numbersObject.SetLayer(RenderLayers::SceneOnly);  // no labels in the snapshots
     s.numbers = &numbersObject.AddComponent<NumbersManager>();
 
     auto& splashObject = pictureObject.CreateChild("Splashes");
+    splashObject.SetLayer(RenderLayers::SceneOnly);
     splashObject.GetTransform().SetLocalPosition({0, 0, SplashDepth});
     s.splashes = &splashObject.AddComponent<SplashesPool>();
 }

@@ -46,6 +46,9 @@ TEST_F(PathesTest, BuildsContentKeys) {
     EXPECT_EQ(Pathes::GetPreviewAddressablePath(3, "owl"), "Previews/3/owl.png");
     EXPECT_EQ(Pathes::GetColoringPreviewAddressablePath(3, "owl"), "ColoringPreviews/3/owl.png");
     EXPECT_EQ(Pathes::GetPictureAddressablePath(3, "owl"), "3/owl.asset");
+    EXPECT_EQ(Pathes::GetBackPictureAddressablePath(3, "owl"), "3/owl_back.asset");
+    EXPECT_EQ(Pathes::GetRasterBackAddressablePath(3, "owl"), "3/owl_raster_back.png");
+    EXPECT_EQ(Pathes::GetRasterFrontAddressablePath(3, "owl"), "3/owl_raster_front.png");
     EXPECT_EQ(Pathes::GetPreviewAddressablePath(-1, "owl"), "Previews/-1/owl.png");
 }
 
@@ -57,6 +60,7 @@ TEST_F(PathesTest, NamesThatCouldLeaveTheirFolderGiveNothing) {
         EXPECT_TRUE(Pathes::GetPathToPreviewFreeMode(3, name).empty());
         EXPECT_TRUE(Pathes::GetPreviewAddressablePath(3, name).empty());
         EXPECT_TRUE(Pathes::GetPictureAddressablePath(3, name).empty());
+        EXPECT_TRUE(Pathes::GetRasterBackAddressablePath(3, name).empty());
         EXPECT_TRUE(Pathes::GetPathToPromoBackgroundImage(name).empty());
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be part of a path"));
     }

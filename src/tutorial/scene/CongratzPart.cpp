@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/surround/RenderLayers.h"
 #include "src/tutorial/CongratzManager.h"
 #include "src/tutorial/TutorialArt.h"
 #include "src/tutorial/TutorialCamera.h"
@@ -38,6 +39,7 @@ void MakeStars(SceneObject& object) {
     stars.destroyTime = StarsSeconds;
     for (int i = 0; i < StarCount; ++i) {
         auto& star = object.CreateChild("Star");
+        star.SetLayer(Coloring::RenderLayers::SceneOnly);
         auto& sprite = star.AddComponent<SpriteRenderer>();
         auto art = TutorialSprite(TutorialArtKind::Star);
         sprite.sprite = art ? art->texture : nullptr;
@@ -60,6 +62,7 @@ void BuildCongratz(TutorialSceneObjects& s) {
     manager.starsTemplate = MakeStars;
     if (s.coloring.picture) {
         auto& starsParent = s.coloring.picture->GetSceneObject().CreateChild("Stars");
+        starsParent.SetLayer(Coloring::RenderLayers::SceneOnly);
         starsParent.GetTransform().SetLocalPosition({0, 0, StarsDepth});
         manager.starsParent = &starsParent;
     }

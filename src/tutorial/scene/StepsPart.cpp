@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/surround/RenderLayers.h"
 #include "src/tutorial/Decorations.h"
 #include "src/tutorial/HandAnimations.h"
 #include "src/tutorial/HoleImage.h"
@@ -80,6 +81,7 @@ std::shared_ptr<Mesh> UnitQuad() {
 
 SpriteRenderer& AddSprite(SceneObject& parent, const char* name, TutorialArtKind kind, Vec2 size, Vec3 at) {
     auto& object = parent.CreateChild(name);
+    object.SetLayer(Coloring::RenderLayers::SceneOnly);
     object.GetTransform().SetLocalPosition(at);
     auto& sprite = object.AddComponent<SpriteRenderer>();
     auto art = TutorialSprite(kind);
@@ -167,6 +169,7 @@ void BuildPinchStep(World& world, TutorialSceneObjects& s) {
 
     // The dark layer over the view, in the picture's space: it zooms with the picture.
     auto& layer = world.CreateObject("PinchLayer");
+    layer.SetLayer(Coloring::RenderLayers::SceneOnly);  // not in the picture's snapshots
     auto& renderer = layer.AddComponent<MeshRenderer>();
     renderer.mesh = UnitQuad();
     renderer.material = RenderDevice::Current() ? std::make_shared<Material>(Shader::Find("tutorial_hole"))
@@ -180,6 +183,7 @@ void BuildPinchStep(World& world, TutorialSceneObjects& s) {
     step.circleMaterial = renderer.material;
 
     auto& hand = world.CreateObject("PinchHand");
+    hand.SetLayer(Coloring::RenderLayers::SceneOnly);
     hand.GetTransform().SetPosition({0, 0, HandDepth});
     auto& handSprite = AddSprite(hand, "Hand", TutorialArtKind::PinchHand, {1.5f, 1.5f}, {0.25f, -0.85f, 0});
     auto& fingerA = AddSprite(hand, "FingerA", TutorialArtKind::Touch, {0.42f, 0.42f}, {0, 0, -0.1f});

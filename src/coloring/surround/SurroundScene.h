@@ -1,0 +1,20 @@
+#pragma once
+// The coloring scene's surround and preview objects: the background (flat colour quad and
+// vector picture), the raster layers, the drop shadow, the watermark, the bound template,
+// and the preview camera that writes the snapshots. Depths and layers: see
+// ColoringSurroundManager.h and RenderLayers.h.
+
+#include "engine/core/World.h"
+#include "src/coloring/ColoringScene.h"
+
+namespace Vellumink::Coloring {
+
+// The preview render texture's side in pixels (the shipped previews' size).
+constexpr int PreviewTextureSize = 512;
+
+// Builds the objects into the world's active scene (inside a build scope), records them in the
+// scene's objects and gives them to the controller. Built before the mode, whose last save at
+// teardown draws a snapshot with them.
+void BuildSurround(Engine::World& world, ColoringSceneObjects& s);
+
+}  // namespace Vellumink::Coloring
