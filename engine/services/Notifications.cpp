@@ -16,8 +16,11 @@ Notifications& Notifications::Current() {
 
 void Notifications::RegisterChannel(const NotificationChannel& c) {
     _channels[c.id] = c;
-    AppendJsonLine(File,
-                   {{"action", "channel"}, {"id", c.id}, {"name", c.name}, {"importance", c.importance}});
+    AppendJsonLine(File, {{"action", "channel"},
+                          {"id", c.id},
+                          {"name", c.name},
+                          {"description", c.description},
+                          {"importance", c.importance}});
 }
 
 bool Notifications::Schedule(const LocalNotification& n) {
@@ -32,7 +35,8 @@ bool Notifications::Schedule(const LocalNotification& n) {
                           {"channel", n.channel},
                           {"title", n.title},
                           {"text", n.text},
-                          {"fireTime", n.fireTime}});
+                          {"fireTime", n.fireTime},
+                          {"repeatSeconds", n.repeatSeconds}});
     return true;
 }
 

@@ -22,7 +22,8 @@ struct LocalNotification {
     std::string channel;
     std::string title;
     std::string text;
-    std::int64_t fireTime = 0;  // seconds since the Unix epoch, local clock
+    std::int64_t fireTime = 0;       // seconds since the Unix epoch, local clock
+    std::int64_t repeatSeconds = 0;  // 0: fires once
     std::string smallIcon;
     std::string largeIcon;
 };

@@ -16,6 +16,7 @@
 #include "src/app/ShellRuntime.h"
 #include "src/app/ShellScenes.h"
 #include "src/coloring/ColoringScene.h"
+#include "src/dialogs/DialogGallery.h"
 #include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
@@ -57,6 +58,7 @@ int RunApp(const AppOptions& options) {
     RegisterWidgetGallery(world);
     Coloring::RegisterColoringScene(world);
     Tutorial::RegisterTutorialScene(world);
+    Dialogs::RegisterDialogGallery(world);
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
         std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
@@ -64,9 +66,10 @@ int RunApp(const AppOptions& options) {
     }
     std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s)\n", first.c_str(),
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n", first.c_str(),
                      StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName,
-                     Tutorial::DefaultTutorialSceneName);
+                     Tutorial::DefaultTutorialSceneName,
+                     Dialogs::DialogGalleryPrefix);
         return 2;
     }
     world.LoadSceneNow(first);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
-#include "src/app/PlaceholderMenu.h"
 #include "src/app/ShellArt.h"
 #include "src/common/CommonUiManager.h"
 #include "src/common/DeviceCanvasScaler.h"
@@ -13,7 +13,10 @@
 #include "src/common/SafeAreaDetection.h"
 #include "src/common/SimpleNotchMover.h"
 #include "src/core/GameManager.h"
+#include "src/dialogs/DialogScenes.h"
+#include "src/menu/MenuScene.h"
 #include "src/remote/ContentCatalogUpdater.h"
+#include "src/remote/PromoLoader.h"
 #include "src/remote/SimpleDownloader.h"
 
 namespace Vellumink::App {
@@ -104,7 +107,8 @@ void BuildSplash(SceneObject& parent, Common::SplashScreenManager*& splashOut) {
     splashOut = &manager;
 }
 
-// Sounds, music, advertising and analytics on the controller's object.
+// Sounds, music, advertising, notifications, the review prompt and analytics on the
+// controller's object.
 void BuildServiceManagers(SceneObject& root, Core::GameManager& gm, Remote::XmlLoader& loader) {
     auto audio = std::make_shared<Core::AudioConfig>();
     audio->LoadShippedClips();
@@ -116,6 +120,8 @@ void BuildServiceManagers(SceneObject& root, Core::GameManager& gm, Remote::XmlL
     gm.musicManager.Reset(&music);
     gm.googlePlayAdsManager.Reset(&root.AddComponent<Core::GooglePlayAdsManager>());
     gm.appGalleryAdsManager.Reset(&root.AddComponent<Core::AppGalleryAdsManager>());
+    gm.notificationsManager.Reset(&root.AddComponent<Core::NotificationsManager>());
+    gm.reviewRequester.Reset(&root.AddComponent<Core::ReviewRequester>());
     auto& analytics = root.AddComponent<Core::AnalyticsManager>();
     gm.analytics.Reset(&analytics);
     Ref<Core::AnalyticsManager> analyticsRef(&analytics);
@@ -134,6 +140,10 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     loader.xmlDataUrlAndroid = server.DataUrl();
     loader.jsonConfigsUrl = server.ConfigsUrl();
     loader.internetChecker.Reset(&checker);
+    auto& promo = root.AddComponent<Remote::PromoLoader>();
+    promo.promoDirUrlGoogle = server.PromoUrl();
+    promo.promoDirUrlAppGallery = server.PromoUrl();
+    Remote::PromoLoader::decodeTexture = Texture2D::FromPng;
     auto& downloader = root.AddComponent<Remote::SimpleDownloader>();
     auto& catalogUpdater = root.AddComponent<Remote::ContentCatalogUpdater>();
     auto& updater = root.AddComponent<Remote::RemoteDataUpdater>();
@@ -158,6 +168,8 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     AddCanvas(ui, 1000);
     auto& uiManager = ui.AddComponent<Common::CommonUiManager>();
     gm.uiManager.Reset(&uiManager);
+    // The shared dialogs sit under the cover, so a scene change hides them.
+    Dialogs::BuildSharedDialogs(ui, uiManager, nullptr);
 
     auto& cover = Stretch(ui, "Transition");
     auto& coverImage = AddImage(cover, ShellArt::Paper);
@@ -170,66 +182,12 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     uiManager.splashScreen.Reset(splash);
 }
 
-void BuildPlaceholderMenu(Scene& scene) {
-    auto& root = scene.CreateObject("MenuCanvas");
-    root.AddComponent<RectTransform>();
-    AddCanvas(root, 0);
-    auto& background = Stretch(root, "Background");
-    AddImage(background, ShellArt::Paper).raycastTarget = false;
-
-    // Header: the name, a line of palette dots, the catalogue's state. Kept below a cut-out.
-    auto& header = Rect(root, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 400});
-    header.GetSceneObject().AddComponent<Common::SimpleNotchMover>();
-    auto& stroke = Rect(header.GetSceneObject(), "Stroke", {0, 1}, {0, 1}, {0, 1}, {48, -150}, {440, 56});
-    Color strokeColor = ShellArt::Swatches[1];
-    strokeColor.a = 0.55f;
-    AddImage(stroke, strokeColor, ShellArt::BrushStroke()).raycastTarget = false;
-    auto& title = Rect(header.GetSceneObject(), "Title", {0, 1}, {1, 1}, {0, 1}, {60, -90}, {-120, 120});
-    AddText(title, "Vellumink", 96, ShellArt::Ink, TextAlign::MiddleLeft);
-    auto& subtitle =
-        Rect(header.GetSceneObject(), "Subtitle", {0, 1}, {1, 1}, {0, 1}, {62, -238}, {-120, 60});
-    AddText(subtitle, "Pick a collection to colour", 44, ShellArt::InkSoft, TextAlign::MiddleLeft);
-    auto& dots =
-        Rect(header.GetSceneObject(), "Palette", {1, 1}, {1, 1}, {1, 1}, {-60, -126}, {6 * 46.0f, 40});
-    for (int i = 0; i < ShellArt::SwatchCount; ++i) {
-        auto& dot =
-            Rect(dots.GetSceneObject(), "Dot", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * 46.0f, 0}, {36, 36});
-        AddImage(dot, ShellArt::Swatches[i], ShellArt::Disc()).raycastTarget = false;
-    }
-    auto& status = Rect(header.GetSceneObject(), "Status", {0, 1}, {1, 1}, {0, 1}, {62, -306}, {-120, 50});
-    auto& statusText =
-        AddText(status, "Loading the catalogue…", 34, ShellArt::InkSoft, TextAlign::MiddleLeft);
-
-    // The list of categories.
-    auto& viewport = Rect(root, "List", {0, 0}, {1, 1}, {0.5f, 1}, {0, -400}, {0, -400});
-    viewport.GetSceneObject().AddComponent<Common::SimpleNotchMover>();
-    auto& hit = AddImage(viewport, Color::Clear());
-    hit.raycastTarget = true;
-    viewport.GetSceneObject().AddComponent<RectMask2D>();
-    auto& content = Rect(viewport.GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto& layout = content.GetSceneObject().AddComponent<VerticalLayoutGroup>();
-    layout.spacing = 30;
-    layout.padding = {56, 56, 20, 80};
-    layout.childControlWidth = true;
-    layout.childControlHeight = true;
-    layout.childForceExpandWidth = true;
-    auto& scroll = viewport.GetSceneObject().AddComponent<ScrollRect>();
-    scroll.content.Reset(&content);
-    scroll.horizontal = false;
-
-    auto& menu = root.AddComponent<PlaceholderMenu>();
-    menu.header.Reset(&header);
-    menu.listContent.Reset(&content);
-    menu.listLayout.Reset(&layout);
-    menu.statusText.Reset(&statusText);
-}
-
 }  // namespace
 
 void RegisterShellScenes(World& world, const Core::ContentServerConfig& server) {
     world.RegisterScene(StartSceneName, [server](Scene& scene) { BuildStartScene(scene, server); });
-    if (!world.HasScene(PlaceholderMenuSceneName))
-        world.RegisterScene(PlaceholderMenuSceneName, BuildPlaceholderMenu);
+    if (!world.HasScene(Menu::MenuSceneName))
+        Menu::RegisterMenuScene(world);
 }
 
 }  // namespace Vellumink::App

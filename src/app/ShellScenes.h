@@ -1,9 +1,8 @@
 #pragma once
 // The app shell's scenes: the start scene ("StartScene": the data controller with the
 // catalogue loader, the probe and the preview updater, the back key, safe-area and
-// resolution detection, and the shared UI — transition cover and splash) and, until the
-// menu arrives, a placeholder menu scene ("MenuScene") that lists the catalogue's
-// categories with their count of enabled pictures and opens a picture on a click.
+// resolution detection, and the shared UI — transition cover and splash) and the menu
+// scene ("MenuScene").
 
 #include <string>
 
@@ -13,9 +12,8 @@
 namespace Vellumink::App {
 
 constexpr const char* StartSceneName = "StartScene";
-constexpr const char* PlaceholderMenuSceneName = "MenuScene";
 
-// Registers the start scene, and the placeholder menu unless a menu scene is registered.
+// Registers the start scene, and the menu unless a menu scene is registered.
 void RegisterShellScenes(Engine::World& world, const Core::ContentServerConfig& server);
 
 }  // namespace Vellumink::App

@@ -44,6 +44,8 @@ struct AppDataConfig {
     std::string testDocsCheckUrl;
     std::uint64_t buildInDocsTimestamp = 0;
     BuildMarket buildMarket = BuildMarket::GooglePlay;
+    // Where the rate-us dialog's e-mail goes.
+    std::string supportEmail;
 
     const std::string& SharingLink() const { return Pick(appGallerySharingLink, commonSharingLink); }
     const std::string& UrlPrivacyPolicy() const { return Pick(appGalleryPrivacyPolicy, commonPrivacyPolicy); }
@@ -62,7 +64,8 @@ struct AppDataConfig {
                                VK_JSON_FIELD(T, appGalleryPrivacyPolicy), VK_JSON_FIELD(T, commonTermsOfUse),
                                VK_JSON_FIELD(T, appGalleryTermsOfUse), VK_JSON_FIELD(T, commonDocsCheckUrl),
                                VK_JSON_FIELD(T, appGalleryDocsCheckUrl), VK_JSON_FIELD(T, testDocsCheckUrl),
-                               VK_JSON_FIELD(T, buildInDocsTimestamp), VK_JSON_FIELD(T, buildMarket));
+                               VK_JSON_FIELD(T, buildInDocsTimestamp), VK_JSON_FIELD(T, buildMarket),
+                               VK_JSON_FIELD(T, supportEmail));
     }
 
 private:

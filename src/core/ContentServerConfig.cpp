@@ -56,4 +56,8 @@ std::string ContentServerConfig::ContentUrl() const {
     return Remote::JoinUrl(contentServer, contentPath);
 }
 
+std::string ContentServerConfig::PromoUrl() const {
+    return Remote::JoinUrl(contentServer, promoPath);
+}
+
 }  // namespace Vellumink::Core

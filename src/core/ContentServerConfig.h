@@ -17,7 +17,8 @@ struct ContentServerConfig {
     std::string tagsPath = "vellumink-data/my_tags.xml";
     std::string dataPath = "vellumink-data/my_data.xml";
     std::string configsPath = "vellumink-data/my_configs.json";
-    std::string contentPath = "content/";  // the content store's folder
+    std::string contentPath = "content/";             // the content store's folder
+    std::string promoPath = "vellumink-data/promo/";  // the promotion list and its icons
 
     static constexpr const char* FileName = "content_server_config.json";
 
@@ -25,7 +26,7 @@ struct ContentServerConfig {
         using T = ContentServerConfig;
         return std::make_tuple(VK_JSON_FIELD(T, contentServer), VK_JSON_FIELD(T, tagsPath),
                                VK_JSON_FIELD(T, dataPath), VK_JSON_FIELD(T, configsPath),
-                               VK_JSON_FIELD(T, contentPath));
+                               VK_JSON_FIELD(T, contentPath), VK_JSON_FIELD(T, promoPath));
     }
 
     // The shipped settings with the override applied (a missing or broken file keeps the
@@ -39,6 +40,7 @@ struct ContentServerConfig {
     std::string DataUrl() const;
     std::string ConfigsUrl() const;
     std::string ContentUrl() const;
+    std::string PromoUrl() const;
 };
 
 }  // namespace Vellumink::Core

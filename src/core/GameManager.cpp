@@ -83,6 +83,7 @@ void GameManager::OnSingletonAwake() {
         };
     }
     InitConfigs();
+    ReviewRequester::SetCurrent(reviewRequester.Get());
     SetGameSettings();
     config().IncrementSessionId();
     // The update dialog comes with the dialogs work; until then this handler does nothing.

@@ -19,6 +19,7 @@
 #include "src/remote/RemoteDataUpdater.h"
 #include "src/remote/SimpleInternetChecker.h"
 #include "src/remote/XmlLoader.h"
+#include "src/services/RateUsUtils.h"
 #include "src/struct/Categories.h"
 
 namespace Vellumink::Core {
@@ -27,7 +28,7 @@ class GameManager : public GameManagerWithData<Struct::Categories> {
 public:
     Engine::Ref<Remote::XmlLoader> xmlLoader;
     Engine::Ref<Remote::RemoteDataUpdater> remoteDataUpdater;
-    Engine::Ref<ReviewRequesterSeam> reviewRequester;
+    Engine::Ref<ReviewRequester> reviewRequester;
     Engine::Ref<Remote::SimpleInternetChecker> internetChecker;
     Engine::Event<> onDataDeserialized;
     Engine::Event<> onTagsDeserialized;

@@ -35,6 +35,7 @@ void GameManagerCore::InitConfigs() {
     _config->InitGameConfig();
     SoundsVibroManager::SetCurrent(soundVibroManager.Get());
     MusicManager::SetCurrent(musicManager.Get());
+    NotificationsManager::SetCurrent(notificationsManager.Get());
     if (soundVibroManager)
         soundVibroManager->InitSoundConfig();
     auto& prefs = Engine::Preferences::Shared();
@@ -82,7 +83,7 @@ void GameManagerCore::RequestNotif(std::function<void(bool)> state) {
     if (!notificationsManager)
         return;
     Engine::Ref<GameManagerCore> self(this);
-    notificationsManager->RequestPermission([self, state = std::move(state)](bool granted) {
+    notificationsManager->RequestAuthorization([self, state = std::move(state)](bool granted) {
         if (!self)
             return;
         self->config().SetNotificationsState(granted);

@@ -13,10 +13,10 @@
 #include "src/configs/GameConfig.h"
 #include "src/core/CoinsManager.h"
 #include "src/core/ContextScreenManager.h"
-#include "src/core/ServiceSeams.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/services/MusicManager.h"
+#include "src/services/NotificationsManager.h"
 #include "src/services/SoundsVibroManager.h"
 
 namespace Vellumink::Core {
@@ -31,7 +31,7 @@ public:
     Engine::Ref<AdsManager> googlePlayAdsManager;
     Engine::Ref<AdsManager> appGalleryAdsManager;
     Engine::Ref<CoinsManager> coinsManager;
-    Engine::Ref<NotificationsManagerSeam> notificationsManager;
+    Engine::Ref<NotificationsManager> notificationsManager;
     Engine::Ref<MusicManager> musicManager;
     Engine::Ref<SoundsVibroManager> soundVibroManager;
     Engine::Ref<ConsentManagerBase> consentManager;

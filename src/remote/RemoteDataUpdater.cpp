@@ -62,6 +62,11 @@ Engine::Task<> RemoteDataUpdater::RecycleData(bool isFirstCheck) {
                 item->enabled = true;
         }
     }
+    // Offline is a normal state: the online pictures wait for the internet, said once.
+    bool online = GameSessionData::isInternetAvailable;
+    if (!online && !_offlineReported)
+        Engine::Log::Info("Offline: the online pictures wait for the internet");
+    _offlineReported = !online;
     for (auto& item : items) {
         if (item->enabled) {
             ++itemsCheckedOnRecycling;
@@ -71,6 +76,16 @@ Engine::Task<> RemoteDataUpdater::RecycleData(bool isFirstCheck) {
             ++itemsCheckedOnRecycling;
         } else if (!item->isOnline) {
             item->enabled = true;
+            ++itemsCheckedOnRecycling;
+        } else if (!online) {
+            // Without a connection only a preview already in the download cache can show;
+            // the store is not asked, so nothing fails for every picture on every pass.
+            auto* store = Engine::ContentStore::Current();
+            std::string key = Pathes::GetPreviewAddressablePath(item->categoryId, item->itemName);
+            if (store && !key.empty() && Engine::Files::Exists(store->CachePath(key))) {
+                item->enabled = true;
+                item->wasDownloaded = true;
+            }
             ++itemsCheckedOnRecycling;
         } else if (!item->wasDownloaded && !item->isDownloading) {
             item->isDownloading = true;

@@ -51,6 +51,7 @@ private:
     void Subscribe();
 
     Engine::Ref<SimpleDownloader> _subscribedTo;
+    bool _offlineReported = false;
 };
 
 }  // namespace Vellumink::Remote

@@ -55,9 +55,13 @@ void MenuUtils::RemoveMarkWasShowedEventDialog(EventDialogType type) {
 }
 
 bool MenuUtils::ShouldShowGetCoinsDialog() {
-    if (!Prefs().HasKey(GetCoinsForLaunchAppKey))
+    return ShouldShowGetCoinsDialog(GetCoinsForLaunchAppKey);
+}
+
+bool MenuUtils::ShouldShowGetCoinsDialog(const std::string& key) {
+    if (!Prefs().HasKey(key))
         return true;
-    DateTime stored = DateTime::ParseOrMin(Prefs().GetString(GetCoinsForLaunchAppKey));
+    DateTime stored = DateTime::ParseOrMin(Prefs().GetString(key)).Date();
     return DateTime::Today().TotalSeconds() - stored.TotalSeconds() >= 86400;
 }
 

@@ -22,6 +22,9 @@ public:
     static void RemoveMarkWasShowedEventDialog(EventDialogType type);
     // True when never shown, or when today's midnight is at least one day after the stored one.
     static bool ShouldShowGetCoinsDialog();
+    // The same once-a-calendar-day rule for the date stored under any key (the coin dialogs of
+    // the menu and of the coloring scene); a text that does not parse is the earliest date.
+    static bool ShouldShowGetCoinsDialog(const std::string& key);
     static void MarkAsShownGetCoinsDialog();
 };
 

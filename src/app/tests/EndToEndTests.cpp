@@ -102,8 +102,9 @@ TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
         ASSERT_TRUE(shot);
         EXPECT_EQ(shot->Width(), 540);
         EXPECT_EQ(shot->Height(), 960);
-        EXPECT_TRUE(Near(At(*shot, 8, 940), 249, 244, 237)) << "paper background";
-        EXPECT_TRUE(Near(At(*shot, 300, 280), 255, 255, 255)) << "the first category card";
+        EXPECT_TRUE(Near(At(*shot, 8, 100), 249, 244, 237)) << "paper behind the top bar";
+        EXPECT_TRUE(Near(At(*shot, 8, 940), 255, 253, 251)) << "the sheet under the grid";
+        EXPECT_TRUE(Near(At(*shot, 150, 345), 255, 255, 255)) << "the first picture cell";
     }
 
     // The server is gone: the app starts offline and reads the cached (served) documents.
@@ -114,26 +115,28 @@ TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
     EXPECT_NE(offline.log.find("Deserialized Tags count = 12"), std::string::npos) << offline.log;
     auto shot = ReadPng(dir / "shot.png");
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(Near(At(*shot, 300, 280), 255, 255, 255));
+    EXPECT_TRUE(Near(At(*shot, 150, 345), 255, 255, 255));
 }
 
-TEST_F(EndToEnd, TheTabletFormCentresTheListInAReadableColumn) {
-    ProgramRun run = RunProgram(Args("http://127.0.0.1:9/", "1024x768"), dir / "tablet.log");
+TEST_F(EndToEnd, TheTabletFormShowsThreeColumns) {
+    ProgramRun run = RunProgram(Args("http://127.0.0.1:9/", "1536x2048"), dir / "tablet.log");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     auto shot = ReadPng(dir / "shot.png");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), 1024);
-    // The cards stay a column in the middle: paper at the sides, a card in the centre.
-    EXPECT_TRUE(Near(At(*shot, 60, 300), 249, 244, 237)) << "left margin";
-    EXPECT_TRUE(Near(At(*shot, 964, 300), 249, 244, 237)) << "right margin";
-    EXPECT_TRUE(Near(At(*shot, 512, 300), 255, 255, 255)) << "a card in the centre";
+    EXPECT_EQ(shot->Width(), 1536);
+    // Sheet at the sides and in the two gutters, picture cells between them.
+    for (int x : {40, 532, 1016, 1500})
+        EXPECT_TRUE(Near(At(*shot, x, 1000), 255, 253, 251)) << "sheet at x " << x;
+    EXPECT_TRUE(Near(At(*shot, 290, 1000), 255, 255, 255)) << "the first column's cell";
+    EXPECT_TRUE(Near(At(*shot, 1266, 1000), 255, 255, 255)) << "the third column's cell";
 }
 
 TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
     auto shot = [&](const char* name) { return (dir / name).string(); };
-    // The Christmas card is the third (window y 475); offline, from the shipped catalogue.
+    // The sunflower, a free picture, is the second cell of the first page; offline, from the
+    // shipped catalogue.
     Vk::Test::WriteText(dir / "round.txt", "wait 4\nscreenshot " + shot("menu.png") +
-                                               "\ntap 270 475\nwait 3\n" + "screenshot " +
+                                               "\ntap 400 450\nwait 3\n" + "screenshot " +
                                                shot("picture.png") + "\nkey escape\nwait 4\n" +
                                                "screenshot " + shot("back.png") + "\nquit\n");
     ProgramRun run =
@@ -145,10 +148,12 @@ TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
     auto picture = ReadPng(dir / "picture.png");
     auto back = ReadPng(dir / "back.png");
     ASSERT_TRUE(menu && picture && back);
-    EXPECT_TRUE(Near(At(*menu, 300, 280), 255, 255, 255));
-    EXPECT_FALSE(Near(At(*picture, 300, 280), 255, 255, 255)) << "the coloring scene, not the menu";
-    EXPECT_FALSE(Near(At(*picture, 8, 940), 249, 244, 237)) << "the palette strip, not the menu's paper";
-    EXPECT_TRUE(Near(At(*back, 300, 280), 255, 255, 255)) << "the menu again";
+    // The coin of the top bar's balance shows in the menu only.
+    EXPECT_TRUE(Near(At(*menu, 352, 30), 249, 179, 74));
+    EXPECT_TRUE(Near(At(*menu, 150, 345), 255, 255, 255));
+    EXPECT_FALSE(Near(At(*picture, 352, 30), 249, 179, 74)) << "the coloring scene, not the menu";
+    EXPECT_TRUE(Near(At(*back, 352, 30), 249, 179, 74)) << "the menu again";
+    EXPECT_TRUE(Near(At(*back, 150, 345), 255, 255, 255));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "src/app/tests/ShellTestFixture.h"
+#include "src/menu/MenuScene.h"
 #include "src/struct/CommonStrings.h"
 #include "src/tutorial/TutorialBackButton.h"
 #include "src/tutorial/TutorialColoringManager.h"
@@ -29,7 +30,7 @@ TEST(FirstRun, StartsWithTheTutorialLeavesItForTheMenuAndThenStartsInTheMenu) {
             return mode && mode->StepsPlaced();
         }));
         EXPECT_TRUE(Loaded(run.world, Tutorial::DefaultTutorialSceneName));
-        EXPECT_FALSE(Loaded(run.world, PlaceholderMenuSceneName));
+        EXPECT_FALSE(Loaded(run.world, Menu::MenuSceneName));
         // The tutorial shows at once: the cover and the splash go.
         ASSERT_TRUE(run.Pump([&] { return Struct::GameSessionData::MenuWasLoaded; }));
 

@@ -6,6 +6,8 @@
 #include "src/app/tests/ShellTestFixture.h"
 #include "src/common/SceneTransitionManager.h"
 #include "src/common/SplashScreenManager.h"
+#include "src/menu/MenuScene.h"
+#include "src/menu/PictureOpener.h"
 #include "src/struct/CommonStrings.h"
 #include "tests/support/TestSupport.h"
 
@@ -42,7 +44,7 @@ TEST(ShellStartup, OfflineLaunchShowsTheShippedCatalogueAndHidesTheSplashAfterIt
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->IsShown());
     EXPECT_EQ(cover->transitionImage->color.a, 1.0f);
-    EXPECT_NE(run.world.GetScene(PlaceholderMenuSceneName), nullptr);
+    EXPECT_NE(run.world.GetScene(Menu::MenuSceneName), nullptr);
 
     ASSERT_TRUE(run.Pump([&] { return firstSceneAt >= 0; }));
     EXPECT_TRUE(run.MenuBuilt());
@@ -50,14 +52,13 @@ TEST(ShellStartup, OfflineLaunchShowsTheShippedCatalogueAndHidesTheSplashAfterIt
     EXPECT_TRUE(GameSessionData::wasDataDeserialised);
     EXPECT_TRUE(GameSessionData::wasConfigsDeserialised);
     EXPECT_FALSE(GameSessionData::isInternetAvailable);
-    // The shipped catalogue: every admitted category has a card, shipped pictures are enabled.
-    const auto& cards = run.Menu()->Cards();
-    ASSERT_EQ(cards.size(), gm->itemsData->categories.size());
-    ASSERT_FALSE(cards.empty());
-    int enabled = 0;
-    for (const auto& c : cards)
-        enabled += c.enabledCount;
-    EXPECT_GT(enabled, 0);
+    // The shipped catalogue: every admitted category has a page, and the first built one has cells.
+    auto& pages = run.Menu()->Models();
+    ASSERT_EQ(pages.size(), gm->itemsData->categories.size());
+    int cells = 0;
+    for (const auto& p : pages)
+        cells += p.items ? static_cast<int>(p.items->size()) : 0;
+    EXPECT_GT(cells, 0);
     // Offline: nothing was downloaded into the data folder.
     EXPECT_FALSE(std::filesystem::exists(dir / "data/my_tags.xml"));
     EXPECT_FALSE(std::filesystem::exists(dir / "data/my_data.xml"));
@@ -105,23 +106,24 @@ TEST(ShellStartup, APictureOpensBehindTheCoverAndEscapeReturnsToARebuiltMenu) {
     run.StepUntilTime(Engine::Time::TimeSinceStart() + 1.2);
     ASSERT_TRUE(GameSessionData::MenuWasLoaded);
 
-    // Open the first category that has a picture.
-    auto* menu = run.Menu();
-    const PlaceholderMenu::CardInfo* card = nullptr;
-    for (const auto& c : menu->Cards()) {
-        if (c.enabledCount > 0) {
-            card = &c;
-            break;
+    // Open the first free picture of the first built page.
+    const Menu::ImageCellModel* cell = nullptr;
+    for (const auto& p : run.Menu()->Models()) {
+        if (!p.items)
+            continue;
+        for (const auto& c : *p.items) {
+            if (!cell && c.picType == Struct::ItemType::Free)
+                cell = &c;
         }
     }
-    ASSERT_NE(card, nullptr);
-    menu->OpenCategory(card->categoryId);
-    run.Step();
-    EXPECT_TRUE(Cover(run.world)->IsShown());
+    ASSERT_NE(cell, nullptr);
+    run.world.FindObjectOfType<Menu::PictureOpener>()->OnPreviewClick(*cell);
+    // The content store answers the picture's download size first (nothing to download).
+    ASSERT_TRUE(run.Pump([&] { return Cover(run.world)->IsShown(); }));
     EXPECT_FALSE(coloringBuilt);  // the cover fades in first (0.5 s)
     run.StepUntilTime(Engine::Time::TimeSinceStart() + 0.6);
     EXPECT_TRUE(coloringBuilt);
-    EXPECT_EQ(run.world.GetScene(PlaceholderMenuSceneName), nullptr);
+    EXPECT_EQ(run.world.GetScene(Menu::MenuSceneName), nullptr);
     ASSERT_NE(GameSessionData::Item, nullptr);
     EXPECT_NE(Core::GameManager::Instance(), nullptr);  // the controller survives
 
@@ -129,7 +131,7 @@ TEST(ShellStartup, APictureOpensBehindTheCoverAndEscapeReturnsToARebuiltMenu) {
     EXPECT_TRUE(Cover(run.world)->IsShown());
     ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
     EXPECT_EQ(run.world.GetScene("ColoringScene"), nullptr);
-    EXPECT_FALSE(run.Menu()->Cards().empty());
+    EXPECT_FALSE(run.Menu()->Models().empty());
     run.StepUntilTime(Engine::Time::TimeSinceStart() + 1.1);
     EXPECT_FALSE(Cover(run.world)->IsShown());
 }

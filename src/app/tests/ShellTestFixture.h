@@ -12,12 +12,13 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "src/app/PlaceholderMenu.h"
 #include "src/app/ShellScenes.h"
 #include "src/common/SafeAreaDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/ContentServerConfig.h"
 #include "src/core/GameManager.h"
+#include "src/menu/CategoriesGridAdapter.h"
+#include "src/menu/MenuSessionData.h"
 #include "src/remote/RemoteDataUpdater.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
@@ -32,7 +33,7 @@ inline void ResetProcessState() {
     Struct::Items::SetCurrent(nullptr);
     Configs::GameConfig::SetActive(nullptr);
     Common::SafeAreaDetection::ResetForTesting();
-    Remote::RemoteDataUpdater::wasFirstDataRecycled = false;
+    Menu::MenuSessionData::ResetForTesting();
     Utils::CommonUtils::SceneTransition() = {};
 }
 
@@ -72,10 +73,13 @@ struct ShellRun {
         while (Engine::Time::TimeSinceStart() < t)
             app.Step(1.0 / 60.0);
     }
-    PlaceholderMenu* Menu() const { return world.FindObjectOfType<PlaceholderMenu>(); }
+    // The menu's page list.
+    Menu::CategoriesGridAdapter* Menu() const {
+        return world.FindObjectOfType<Menu::CategoriesGridAdapter>();
+    }
     bool MenuBuilt() const {
         auto* m = Menu();
-        return m && m->IsBuilt();
+        return m && m->FirstPageBuilt();
     }
     void PressKey(Engine::KeyCode key) {
         input.Queue(Engine::InputEvent::KeyChange(key, true));

@@ -21,6 +21,7 @@ class RemoteDataUpdaterTest : public ::testing::Test, protected Remote::Test::Re
 protected:
     RemoteDataUpdaterTest() {
         RemoteDataUpdater::wasFirstDataRecycled = false;
+        GameSessionData::isInternetAvailable = true;  // the probe found the server
         fs::path content = server.Root() / "content";
         for (const char* name : {"owl", "heron", "fox", "painted"}) {
             Vk::Test::WriteText(content / "Previews/3" / (std::string(name) + ".png"),
@@ -122,9 +123,13 @@ TEST_F(RemoteDataUpdaterTest, OfflineStartEnablesOnlyWhatIsOnTheDevice) {
         ASSERT_TRUE(update.Succeeded());
     }
     LogCapture log;
+    GameSessionData::isInternetAvailable = false;
     MakeScene(DeadUrl());
     ASSERT_TRUE(Pump([&] { return firstPasses == 1; }));
     EXPECT_TRUE(GameSessionData::wasContentCatalogUpdated);  // set although the check failed
+    // Offline is said once, and no picture's preview check fails.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Offline: the online pictures wait for the internet"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "no download size"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Content catalog check failed"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "First recycle online data was finished"));
     for (const char* name : {"owl", "heron", "cat"}) {
