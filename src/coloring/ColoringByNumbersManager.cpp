@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "src/boosters/SceneServices.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ByNumbersProgressFile.h"
 #include "src/coloring/ColoringConsts.h"
@@ -205,6 +206,7 @@ void ColoringByNumbersManager::FinishLevel() {
 }
 
 void ColoringByNumbersManager::DoSearch() {
+    Boosters::SceneServices::PlayClick();
     if (!Data)
         return;
     const auto& candidates = Data->GetCurrentLayers();
@@ -225,6 +227,13 @@ void ColoringByNumbersManager::DoSearch() {
     }
     if (auto* focus = focusCamera.Get())
         focus->FocusOnPosition(target);
+    if (auto* m = Manager.Get())
+        Boosters::SceneServices::LogBoosterUse(m->CollectionName(), m->ItemName(), Data->overallProgress(),
+                                               Data->currentColorId(), Struct::BoosterType::Hint);
+}
+
+bool ColoringByNumbersManager::HasSomethingToSearch() const {
+    return Data && !Data->GetCurrentLayers().empty() && numbersManager;
 }
 
 void ColoringByNumbersManager::OnCompleteButtonClick() {

@@ -65,6 +65,8 @@ public:
     void OnDisable() override;
 
     void DoSearch();
+    // The search booster would find a region: the chosen colour has one left.
+    bool HasSomethingToSearch() const;
     void HighlightLayers();
     void OnCompleteButtonClick();
     Engine::Task<> CompleteCo();

@@ -75,12 +75,17 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildPictureLayers(s);
     ScenePart::BuildLongTap(world, s);
     ScenePart::BuildCanvas(world, s);
+    ScenePart::BuildBottomArea(s);
     ScenePart::BuildByNumbersPanel(s);
     BuildSurround(world, s);
+    ScenePart::BuildTopBar(s);
     ScenePart::BuildByNumbersMode(world, s);
     ScenePart::BuildFreeMode(world, s);
     ScenePart::BuildFreeModePanel(s);
+    ScenePart::BuildBoosterOffers(s);
+    ScenePart::BuildColoringDialogs(s);
     ScenePart::ConnectController(s);
+    ScenePart::ConnectFrame(s);
     return s;
 }
 

@@ -2,8 +2,10 @@
 // The coloring scene, built in code from its parts (src/coloring/scene/): the camera at z −30
 // with the touch controller and the focus tool; the picture renderer with its colour modifier
 // and the controller; under the picture the overlays, the line art on top of them, the labels
-// and the splash pool; the long-tap ring; and the UI canvas with the palette strip along the
-// bottom.
+// and the splash pool; the long-tap ring; and the UI canvas with the frame: the top bar (back,
+// coins, the mode-switch booster or the mode tabs, music, zoom-out), the bottom area with the
+// by-numbers palette and free mode's place, the search booster, the daily gift, the periodic
+// offer and the long-tap introduction.
 
 #include <string>
 
@@ -11,10 +13,19 @@
 #include "src/common/SceneNames.h"
 
 namespace Engine {
+class Button;
 class Camera;
 class PictureRenderer;
+class RectTransform;
 class SceneObject;
 }  // namespace Engine
+
+namespace Vellumink::Boosters {
+class SearchBoosterButton;
+class CoinsCounter;
+class GiftBoostersManager;
+class AddBoostersManager;
+}  // namespace Vellumink::Boosters
 
 namespace Vellumink::Coloring {
 
@@ -34,6 +45,12 @@ class NumbersManager;
 class NumbersScroll;
 class PreviewManager;
 class SplashesPool;
+class BottomPanelManager;
+class TabsManager;
+class SwitchModesButton;
+class BackButton;
+class MusicButton;
+class ColoringDialogsManager;
 
 using Common::ColoringSceneName;
 
@@ -60,6 +77,26 @@ struct ColoringSceneObjects {
     FreeModeFrontMeshesManager* freeOverlays = nullptr;
     Engine::SceneObject* freeModePanel = nullptr;
     FreeModeUiManager* freeUi = nullptr;
+
+    // The frame: the top bar's controls and the bottom area.
+    Engine::RectTransform* topBar = nullptr;
+    BackButton* backButton = nullptr;
+    MusicButton* musicButton = nullptr;
+    Engine::Button* zoomOutButton = nullptr;
+    SwitchModesButton* switchModesButton = nullptr;
+    TabsManager* tabs = nullptr;
+    Boosters::CoinsCounter* coinsCounter = nullptr;
+    Engine::RectTransform* bottomArea = nullptr;
+    BottomPanelManager* byNumbersBottom = nullptr;
+    // Free mode's part of the bottom area: the free-mode UI builds its palettes into
+    // freeModeBottom->botPanel (a bar the size of the bottom area) and its tool buttons into
+    // freeModeBottom->toolsPanel (a strip just above the bottom area); both start hidden and
+    // the mode tabs slide them in and out.
+    BottomPanelManager* freeModeBottom = nullptr;
+    Boosters::SearchBoosterButton* searchButton = nullptr;
+    Boosters::GiftBoostersManager* gift = nullptr;
+    Boosters::AddBoostersManager* addBoosters = nullptr;
+    ColoringDialogsManager* dialogs = nullptr;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).

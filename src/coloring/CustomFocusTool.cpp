@@ -2,8 +2,26 @@
 
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/TouchCameraMath.h"
+#include "src/common/ResolutionDetection.h"
+#include "src/configs/GameConfig.h"
+#include "src/utils/DeviceUtils.h"
 
 namespace Vellumink::Coloring {
+
+void CustomFocusTool::Awake() {
+    FocusCamera::Awake();
+    const auto* config = Configs::GameConfig::Active();
+    isTablet = config ? config->IsTablet() : Utils::DeviceUtils::IsTablet();
+}
+
+void CustomFocusTool::OnEnable() {
+    Common::ResolutionDetection::OnResolutionScreenChanged.Add([this](bool tablet) { isTablet = tablet; },
+                                                               this);
+}
+
+void CustomFocusTool::OnDisable() {
+    Common::ResolutionDetection::OnResolutionScreenChanged.RemoveOwner(this);
+}
 
 void CustomFocusTool::FocusOnPosition(Engine::Vec3 p) {
     auto* cam = _touchCamera.Get();

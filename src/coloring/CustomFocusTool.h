@@ -12,8 +12,12 @@ class CustomTouchCamera;
 class CustomFocusTool : public Engine::FocusCamera {
 public:
     Engine::Ref<CustomTouchCamera> _touchCamera;
+    // On a tablet the search frames twice as much of the picture; follows screen changes.
     bool isTablet = false;
 
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void FocusOnPosition(Engine::Vec3 position);
 
 protected:

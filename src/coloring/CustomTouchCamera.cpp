@@ -186,6 +186,20 @@ void CustomTouchCamera::KillAnimations() {
     Engine::Tweens::Kill(&_view);
 }
 
+void CustomTouchCamera::AnimateFraming(float orthographicSize, Vec3 position, float duration) {
+    KillAnimations();
+    Engine::Tweens::To<float>([this] { return _view.OrthographicSize(); },
+                              [this](float v) { _view.SetOrthographicSize(v); }, orthographicSize, duration)
+        ->SetEase(Engine::Ease::Linear)
+        .SetTarget(*this)
+        .SetId(&_view);
+    Engine::Tweens::To<Vec3>([this] { return _view.Position(); }, [this](Vec3 p) { _view.SetPosition(p); },
+                             position, duration)
+        ->SetEase(Engine::Ease::Linear)
+        .SetTarget(*this)
+        .SetId(&_view);
+}
+
 void CustomTouchCamera::DoZoomOut(std::function<void()> onComplete) {
     KillAnimations();
     float duration = TouchCameraMath::ZoomOutDuration(_view.OrthographicSize(), ZoomLimits());

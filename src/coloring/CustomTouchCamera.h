@@ -51,7 +51,11 @@ public:
     // Back to the widest zoom at the start position over 0.5 s, then onComplete.
     void MoveToInitPosition(std::function<void()> onComplete = nullptr);
     void StopLongTap();
+    // Every running animation of the camera: zoom-out, moves, the finish framing.
     void KillAnimations();
+    // Animates the size and the position together, linearly (the finish framing); the
+    // animations are the camera's, so KillAnimations ends them.
+    void AnimateFraming(float orthographicSize, Engine::Vec3 position, float duration);
 
     Engine::Vec3 CameraPosition() const { return _view.Position(); }
     float OrthographicSize() const { return _view.OrthographicSize(); }

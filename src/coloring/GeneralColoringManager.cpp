@@ -220,6 +220,12 @@ void GeneralColoringManager::SwitchModes(bool needSaveProgress) {
     free->SetModeState(wasByNumbers);
     if (auto* surround = surroundManager.Get())
         surround->SetActiveRasterBackTexture(!wasByNumbers);
+    if (auto* ui = uiManager.Get()) {
+        ui->HideSwitchModesButton();
+        bool tabsShown =
+            wasByNumbers || (byNumbers->Data && byNumbers->Data->GetFirstAvailableColorId() >= 0);
+        ui->UpdateTabsView(!wasByNumbers, tabsShown);
+    }
 }
 
 void GeneralColoringManager::CopyColorsByNumbersToFreeMode() {
@@ -258,18 +264,8 @@ void GeneralColoringManager::FinishLevel() {
     float offset = (w < h && GameSessionData::Item) ? GameSessionData::Item->offset : 0.0f;
     if (ui)
         camera->GetCamera()->rect = ui->GetViewportRect();
-    Engine::Ref<Engine::Camera> cam = camera->GetCamera();
-    Engine::Tweens::To<float>([cam] { return cam ? cam->orthographicSize : 0.0f; },
-                              [cam](float v) {
-                                  if (cam)
-                                      cam->orthographicSize = v;
-                              },
-                              orthoSize, ColoringConsts::ShowingFinalScreenTime)
-        ->SetEase(Engine::Ease::Linear)
-        .SetTarget(*this);
-    Engine::Tweens::MoveTo(camera->GetTransform(), {0, orthoSize * imageOffset + offset, -10},
-                           ColoringConsts::ShowingFinalScreenTime)
-        ->SetEase(Engine::Ease::Linear);
+    camera->AnimateFraming(orthoSize, {0, orthoSize * imageOffset + offset, -10},
+                           ColoringConsts::ShowingFinalScreenTime);
 }
 
 void GeneralColoringManager::ReproduceColoring() {
@@ -320,6 +316,8 @@ Engine::Task<> GeneralColoringManager::RestartWithNewPictureCo() {
         free->UpdateContainers(false);
         free->ClearPalettes();
     }
+    if (auto* ui = uiManager.Get())
+        ui->RestartTabs();
     ResolvePicture();
     StartCoroutine(StartColoring());
     if (auto* camera = touchCamera.Get())

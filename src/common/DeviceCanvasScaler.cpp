@@ -10,6 +10,8 @@ namespace Vellumink::Common {
 void DeviceCanvasScaler::Awake() {
     if (!canvasScaler)
         canvasScaler.Reset(GetComponent<Engine::CanvasScaler>());
+    // The form is known from the first frame on, for whatever lays out before Start.
+    Start();
 }
 
 void DeviceCanvasScaler::Start() {

@@ -1,28 +1,19 @@
 #pragma once
-// TutorialBackButton: leaves the tutorial for the menu. It saves the colouring, marks the
-// tutorial complete (a first session is over), plays the click and starts the advertising
-// service that a first session with the tutorial held back; then the menu loads behind the
-// screen cover. The back key presses it.
+// TutorialBackButton: the scene's back button in the tutorial. It saves the colouring, marks
+// the tutorial complete (a first session is over), plays the click and starts the
+// advertising service that a first session with the tutorial held back; then the menu loads
+// behind the screen cover. The back key presses it.
 
-#include "engine/core/Ref.h"
-#include "src/common/ShellSeams.h"
-
-namespace Vellumink::Coloring {
-class GeneralColoringManager;
-}
+#include "src/coloring/ui/BackButton.h"
 
 namespace Vellumink::Tutorial {
 
 // Marks the tutorial complete in the configuration and the store ("FirstSessionKey" = 0).
 void MarkTutorialComplete();
 
-class TutorialBackButton : public Common::SceneBackButton {
+class TutorialBackButton : public Coloring::BackButton {
 public:
-    Engine::Ref<Coloring::GeneralColoringManager> coloringManager;
-
-    void Awake() override;
-    void Press() override { OnBackButtonClick(); }
-    virtual void OnBackButtonClick();
+    void OnBackButtonClick() override;
 };
 
 }  // namespace Vellumink::Tutorial

@@ -7,6 +7,7 @@
 #include "src/coloring/scene/ColoringSceneParts.h"
 #include "src/configs/GameConfig.h"
 #include "src/struct/GameSessionData.h"
+#include "src/tutorial/TutorialBackButton.h"
 #include "src/tutorial/TutorialCamera.h"
 #include "src/tutorial/TutorialColoringManager.h"
 #include "src/tutorial/scene/TutorialSceneParts.h"
@@ -29,6 +30,10 @@ Coloring::CustomTouchCamera& AddCamera(SceneObject& object) {
 
 Coloring::ColoringByNumbersManager& AddMode(SceneObject& object) {
     return object.AddComponent<TutorialColoringManager>();
+}
+
+Coloring::BackButton& AddBackButton(SceneObject& object) {
+    return object.AddComponent<TutorialBackButton>();
 }
 
 }  // namespace
@@ -59,13 +64,17 @@ TutorialSceneObjects BuildTutorialScene(World& world) {
     Parts::BuildPictureLayers(s);
     Parts::BuildLongTap(world, s);
     Parts::BuildCanvas(world, s);
+    Parts::BuildBottomArea(s);
     Parts::BuildByNumbersPanel(s);
+    Parts::BuildTopBar(s, AddBackButton);
     Parts::BuildByNumbersMode(world, s, AddMode);
     Parts::ConnectController(s);
+    Parts::ConnectFrame(s);
     t.camera = static_cast<TutorialCamera*>(s.touchCamera);
     t.coloringManager = static_cast<TutorialColoringManager*>(s.byNumbers);
+    t.backButton = static_cast<TutorialBackButton*>(s.backButton);
 
-    ScenePart::BuildBackButton(t);
+    ScenePart::HideModeControls(t);
     ScenePart::BuildTutorialCanvas(world, t);
     ScenePart::BuildTapStep(t);
     ScenePart::BuildPinchStep(world, t);

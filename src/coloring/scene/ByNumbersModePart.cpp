@@ -26,7 +26,8 @@ void BuildByNumbersMode(World& world, ColoringSceneObjects& s, AddByNumbersMode 
     s.byNumbers->numbersManager = s.numbers;
     s.byNumbers->longTap = s.longTap;
     s.byNumbers->focusCamera = s.focus;
-    s.byNumbers->objectContainers = {s.byNumbersPanel};
+    // The mode's objects on the picture; its bar in the bottom area slides with the tabs.
+    s.byNumbers->objectContainers = {&s.overlays->GetSceneObject(), &s.numbers->GetSceneObject()};
     Ref<NumbersManager> numbers = s.numbers;
     s.byNumbers->zoomEvent.Add([numbers](float criteria) {
         if (numbers)

@@ -1,8 +1,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/boosters/SearchBoosterButton.h"
 #include "src/coloring/ColoringConsts.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/scene/FrameWidgets.h"
+#include "src/coloring/ui/BottomPanelManager.h"
 #include "src/coloring/ui/ByNumbersUiManager.h"
 #include "src/coloring/ui/NumbersScroll.h"
 
@@ -13,9 +16,10 @@ using namespace Engine;
 namespace {
 
 // The palette strip: a masked horizontal scroll view whose content row holds the colour
-// buttons at their own sizes.
-NumbersScroll& BuildPaletteStrip(RectTransform& panel, RectTransform& progresses) {
-    auto& strip = Ui::Rect(panel, "Strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 24},
+// buttons at their own sizes. It hangs from the bar's top, so a taller bar (the bottom
+// cut-out) leaves it where it is.
+NumbersScroll& BuildPaletteStrip(RectTransform& bar, RectTransform& progresses) {
+    auto& strip = Ui::Rect(bar, "Strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -76},
                            {0, ColoringConsts::PaletteColorSize.y + 20});
     strip.GetSceneObject().AddComponent<RectMask2D>();
     Ui::AddImage(strip, {1, 1, 1, 0});  // takes the strip's drags
@@ -35,23 +39,27 @@ NumbersScroll& BuildPaletteStrip(RectTransform& panel, RectTransform& progresses
     return palette;
 }
 
+void BuildSearchButton(RectTransform& tools, ColoringSceneObjects& s) {
+    auto& rt = Ui::Place(tools, "SearchBooster", {1, 0}, {1, 0}, {-36, 10}, {150, 150});
+    auto& button = rt.GetSceneObject().AddComponent<Boosters::SearchBoosterButton>();
+    BoosterFace(rt, button, Common::Icon::Search, FrameColors::Accent, 84);
+    s.searchButton = &button;
+    s.byNumbersUi->searchButton = button.button;
+}
+
 }  // namespace
 
 void BuildByNumbersPanel(ColoringSceneObjects& s) {
-    auto& panel = Ui::Rect(*s.canvas, "ByNumbersPanel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, PanelHeight});
-    Ui::AddImage(panel, Color::White());
-    auto& group = panel.GetSceneObject().AddComponent<CanvasGroup>();
-    s.byNumbersPanel = &panel.GetSceneObject();
-    s.byNumbersUi = &panel.GetSceneObject().AddComponent<ByNumbersUiManager>();
+    auto& bar = *s.byNumbersBottom->botPanel;
+    auto& group = bar.GetSceneObject().AddComponent<CanvasGroup>();
+    s.byNumbersPanel = &bar.GetSceneObject();
+    s.byNumbersUi = &bar.GetSceneObject().AddComponent<ByNumbersUiManager>();
     s.byNumbersUi->canvasGroup = &group;
 
-    auto& edge = Ui::Rect(panel, "Edge", {0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 3});
-    Ui::AddImage(edge, Color32{222, 220, 215, 255}.ToColor());
-
-    auto& progresses = Ui::Rect(panel, "Progresses", {0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 60});
-
-    s.palette = &BuildPaletteStrip(panel, progresses);
+    auto& progresses = Ui::Rect(bar, "Progresses", {0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 60});
+    s.palette = &BuildPaletteStrip(bar, progresses);
     s.byNumbersUi->numbersScroll = s.palette;
+    BuildSearchButton(*s.byNumbersBottom->toolsPanel->GetComponent<RectTransform>(), s);
 }
 
 }  // namespace Vellumink::Coloring::ScenePart

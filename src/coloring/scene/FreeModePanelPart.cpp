@@ -18,6 +18,7 @@
 #include "src/coloring/freemode/ui/PipetteManager.h"
 #include "src/coloring/freemode/ui/ToolsColorPalette.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/ui/BottomPanelManager.h"
 #include "src/coloring/ui/PaletteSprites.h"
 #include "src/ui/HorizontalScrollSnapPalette.h"
 #include "src/ui/InfiniteScroll.h"
@@ -230,7 +231,12 @@ void BuildFreeModePanel(ColoringSceneObjects& s) {
             controller->PlayClick();
     };
 
-    auto& panel = Ui::Rect(*s.canvas, "FreeModePanel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, PanelHeight});
+    // In the frame's bottom area, hanging from its top: the area grows over the bottom
+    // cut-out, the panel keeps its height above it.
+    auto& panel = s.freeModeBottom ? Ui::Rect(*s.freeModeBottom->botPanel, "FreeModePanel", {0, 1}, {1, 1},
+                                              {0.5f, 1}, {0, 0}, {0, PanelHeight})
+                                   : Ui::Rect(*s.canvas, "FreeModePanel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0},
+                                              {0, PanelHeight});
     Ui::AddImage(panel, Color::White());
     auto& group = panel.GetSceneObject().AddComponent<CanvasGroup>();
     auto& ui = panel.GetSceneObject().AddComponent<FreeModeUiManager>();

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringScene.h"
+#include "src/coloring/ColoringUtils.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/tests/ColoringContent.h"
@@ -44,6 +45,8 @@ struct TouchRun {
 
     bool Open(const std::filesystem::path& content, std::string* error) {
         Struct::GameSessionData::ResetForTesting();
+        // These runs colour; the long-tap introduction of a first start is not in their way.
+        ColoringUtils::MarkAsShownLongtapFeatureDialog();
         SelectPicture("0/mandala_simple");
         app = std::make_unique<Engine::Application>();
         display = Test::OpenOffscreenDisplay(*app, static_cast<int>(ScreenSize.x),

@@ -4,8 +4,12 @@
 // VK_COLORING_SHOTS set, the frames are also written there as PNGs to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "src/boosters/SearchBoosterButton.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/tests/SceneLooks.h"
@@ -59,8 +63,17 @@ TEST(ColoringLooks, PhoneAndTabletZoomedOutAndIn) {
             auto px = Pixel(out, looks.ScreenOf(labels[static_cast<std::size_t>(id)].position));
             EXPECT_TRUE(Near(px, firstColor, 12)) << id;
         }
-        int later =
-            byNumbers->Data->GetCurrentLayersById(byNumbers->Data->GetUniqueColorsCount() - 1).front();
+        // Of the last colour's regions, the first not under the floating search button.
+        auto lastLayers = byNumbers->Data->GetCurrentLayersById(byNumbers->Data->GetUniqueColorsCount() - 1);
+        auto* search = looks.app->GetWorld().FindObjectOfType<Boosters::SearchBoosterButton>();
+        ASSERT_NE(search, nullptr);
+        auto covered = search->GetComponent<Engine::RectTransform>()->ScreenRect();
+        auto sample = [&](int id) {
+            const auto& label = labels[static_cast<std::size_t>(id)];
+            return looks.ScreenOf(label.position + Engine::Vec2{0, label.scale * 0.45f});
+        };
+        int later = *std::find_if(lastLayers.begin(), lastLayers.end(),
+                                  [&](int id) { return !covered.Contains(sample(id)); });
         const auto& l = labels[static_cast<std::size_t>(later)];
         auto px = Pixel(out, looks.ScreenOf(l.position + Engine::Vec2{0, l.scale * 0.45f}));
         EXPECT_GT(px.r + px.g + px.b, 3 * 170) << "an uncoloured region is light";

@@ -9,6 +9,7 @@
 #include "engine/storage/DataFolder.h"
 #include "src/coloring/ColoringManager.h"
 #include "src/coloring/ColoringScene.h"
+#include "src/coloring/ColoringUtils.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/tests/ColoringContent.h"
 #include "src/coloring/tests/OffscreenDisplay.h"
@@ -20,6 +21,8 @@ bool SceneLooks::Open(int w, int h, const std::string& picture, std::string* err
     Struct::GameSessionData::ResetForTesting();
     _previousData = Engine::DataFolder::Root();
     Engine::DataFolder::Set(data.Path());
+    // These runs colour; the long-tap introduction of a first start is not in their way.
+    ColoringUtils::MarkAsShownLongtapFeatureDialog();
     int id = std::stoi(picture.substr(0, picture.find('/')));
     std::string name = picture.substr(picture.find('/') + 1);
     if (!std::filesystem::exists(content / std::to_string(id) / (name + ".asset")) &&

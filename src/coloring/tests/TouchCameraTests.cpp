@@ -45,11 +45,14 @@ protected:
 };
 
 TEST_F(TouchCameraTest, LimitsFromThePictureAndTheBars) {
-    EXPECT_FLOAT_EQ(touch->camZoomMax, 22);
-    EXPECT_FLOAT_EQ(touch->camZoomMin, 2.2f);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, 22);
+    // The camera draws above the bottom bar: 500 × 800 pixels, aspect 0.625, so
+    // zoomMax = 0.55 × max(10, 20 / 0.625) = 17.6.
+    EXPECT_FLOAT_EQ(cam->rect.y, 0.2f);
+    EXPECT_FLOAT_EQ(touch->camZoomMax, 17.6f);
+    EXPECT_FLOAT_EQ(touch->camZoomMin, 1.76f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 17.6f);
     // Start below the top bar: y0 = zoomMax × top / (screen − bottom).
-    EXPECT_FLOAT_EQ(cam->GetTransform().Position().y, 22.0f * 100 / 800);
+    EXPECT_FLOAT_EQ(cam->GetTransform().Position().y, 17.6f * 100 / 800);
     EXPECT_FLOAT_EQ(cam->GetTransform().Position().z, -30);
     EXPECT_FLOAT_EQ(touch->GetScaleFactor(), 1.0f);
     EXPECT_FLOAT_EQ(touch->leftEdgeAreaColoring, 10);
@@ -58,10 +61,10 @@ TEST_F(TouchCameraTest, LimitsFromThePictureAndTheBars) {
 }
 
 TEST_F(TouchCameraTest, TapBecomesAWorldPointWithTheTolerance) {
-    touch->InputControllerOnInputClick({250, 500}, false, false);
+    touch->InputControllerOnInputClick({250, 600}, false, false);  // the viewport's centre
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_NEAR(taps[0].x, 0, 1e-4f);
-    EXPECT_NEAR(taps[0].y, 22.0f * 100 / 800, 1e-4f);
+    EXPECT_NEAR(taps[0].y, 17.6f * 100 / 800, 1e-4f);
     EXPECT_FLOAT_EQ(taps[0].z, 0.11f);
     touch->InputControllerOnInputClick({250, 500}, false, true);  // a long tap is not a tap
     touch->SetEnabled(false);
@@ -71,7 +74,7 @@ TEST_F(TouchCameraTest, TapBecomesAWorldPointWithTheTolerance) {
 
 TEST_F(TouchCameraTest, LabelThresholdFollowsTheZoom) {
     touch->UpdateNumbersZoom();
-    cam->orthographicSize = 2.2f;
+    cam->orthographicSize = 1.76f;
     touch->UpdateNumbersZoom();
     ASSERT_EQ(thresholds.size(), 2u);
     EXPECT_FLOAT_EQ(thresholds[0], 0.33f);
@@ -118,14 +121,14 @@ TEST_F(TouchCameraTest, NormalDragPansAndZoomOutTakesAtLeastHalfASecond) {
     cam->orthographicSize = 10;
     touch->ComputeCamBoundaries();
     bool done = false;
-    touch->DoZoomOut([&] { done = true; });  // (22 − 10) / 7 = 1.71 s
+    touch->DoZoomOut([&] { done = true; });  // (17.6 − 10) / 7 = 1.09 s
     app.Step(0.01);
-    app.RunFor(1.6);
+    app.RunFor(1.0);
     EXPECT_FALSE(done);
     app.RunFor(0.2);
     EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, 22);
-    EXPECT_NEAR(cam->GetTransform().Position().y, 22.0f * 100 / 800, 1e-4f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 17.6f);
+    EXPECT_NEAR(cam->GetTransform().Position().y, 17.6f * 100 / 800, 1e-4f);
 
     done = false;
     touch->DoZoomOut([&] { done = true; });  // from the widest zoom: 0.5 s
@@ -139,7 +142,7 @@ TEST_F(TouchCameraTest, NormalDragPansAndZoomOutTakesAtLeastHalfASecond) {
 TEST_F(TouchCameraTest, ZoomButtonHiddenNearTheWidestZoom) {
     std::vector<bool> shown;
     touch->SubscribeZoomButton([&](bool b) { shown.push_back(b); });
-    cam->orthographicSize = 21.95f;
+    cam->orthographicSize = 17.55f;
     touch->ShowZoomButton();
     cam->orthographicSize = 15;
     touch->ShowZoomButton();

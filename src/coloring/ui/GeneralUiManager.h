@@ -1,48 +1,83 @@
 #pragma once
-// GeneralUiManager: the coloring scene's frame UI as the rest of the scene sees it: the
-// heights of the top and bottom bars, the camera's viewport, the zoom-out button. The full
-// frame UI (tabs, back, switch-modes and finish panels) builds on this component; until then
-// the scene sets the bar heights and the operations below keep their plain meaning.
+// GeneralUiManager: the coloring scene's frame. It shows and hides the common UI (the top
+// bar's controls), chooses between the mode-switch booster and the mode tabs (tabs once free
+// mode is unlocked for the picture), and answers layout questions for the camera and the
+// finish screen: the top and bottom bar heights and the camera's viewport above the bottom
+// bar. Heights are UI units of the scene canvas; the *Px answers are screen pixels.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+}  // namespace Engine
+
+namespace Vellumink::Common {
+class DeviceCanvasScaler;
+}
 
 namespace Vellumink::Coloring {
 
+class SwitchModesButton;
+class TabsManager;
+
 class GeneralUiManager : public Engine::Component {
 public:
-    float topBoundaryPx = 0;
-    float bottomBoundaryPx = 0;
+    static constexpr float DefaultTopOffset = 228;
+    static constexpr float TabletTopOffset = 238;
+
+    Engine::Ref<Common::DeviceCanvasScaler> canvasScaler;
     // Width in UI units of the finish screen's canvas (its scaler's canvas width).
     float finishCanvasWidth = 1080;
-    // Normalised viewport of the coloring camera.
-    Engine::Rect viewportRect{0, 0, 1, 1};
+    float topOffset = DefaultTopOffset;
+    Engine::Ref<Engine::RectTransform> topPanel;
+    Engine::Ref<Engine::RectTransform> bottomPanel;
+    Engine::Ref<Engine::Button> zoomOutButton;
+    Engine::Ref<SwitchModesButton> switchModesButton;
+    Engine::Ref<SwitchModesButton> switchModesButtonOnFinishScreen;
+    Engine::Ref<TabsManager> tabs;
+    // What fades with the common UI.
+    std::vector<Engine::Ref<Engine::CanvasGroup>> commonUiElements;
+    bool isActiveUi = false;
+    // Bar heights in screen pixels for a scene without bars (tests, tools).
+    float topBoundaryPx = 0;
+    float bottomBoundaryPx = 0;
 
-    virtual float GetTopBoundaryPx() const { return topBoundaryPx; }
-    virtual float GetBottomBoundaryPx() const { return bottomBoundaryPx; }
-    virtual Engine::Rect GetViewportRect() const { return viewportRect; }
-    virtual float GetImageOffset(float /*anchoredY*/) const { return 0; }
+    void Start() override;
 
-    virtual void SetInitValues() {}
-    virtual void ShowUi() { _shown = true; }
-    virtual void HideUi() { _shown = false; }
-    bool IsShown() const { return _shown; }
+    virtual void ShowUi();
+    virtual void HideUi();
+    bool IsShown() const { return isActiveUi; }
+    virtual void SetInitValues();
+    void UpdateTabsView(bool isNumbersMode, bool stateActive);
+    void RestartTabs();
+    void UpdateButtonsView();
+    bool DecrementSwitchModeBoosterCount();
+    void HideSwitchModesButton();
 
-    virtual void SetZoomButtonActive(bool active) { _zoomButtonActive = active; }
-    bool ZoomButtonActive() const { return _zoomButtonActive; }
-    // The handler the zoom-out button runs.
-    virtual void SubscribeZoomOutButton(std::function<void()> handler) { _zoomOut = std::move(handler); }
-    void PressZoomOut() {
-        if (_zoomOut)
-            _zoomOut();
-    }
+    virtual void SetZoomButtonActive(bool active);
+    bool ZoomButtonActive() const;
+    // The zoom-out button runs the handler.
+    virtual void SubscribeZoomOutButton(std::function<void()> handler);
+    void PressZoomOut();
+
+    Engine::Vec2 canvasSize() const;
+    virtual Engine::Rect GetViewportRect() const;
+    virtual float GetImageOffset(float offset) const;
+    virtual float GetBottomBoundaryPx() const;
+    float GetBottomBoundaryRelative() const;
+    virtual float GetTopBoundaryPx() const;
 
 private:
-    bool _shown = false;
-    bool _zoomButtonActive = false;
+    float BottomBarHeight() const;
     std::function<void()> _zoomOut;
+    bool _zoomButtonActive = false;
 };
 
 }  // namespace Vellumink::Coloring

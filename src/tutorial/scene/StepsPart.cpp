@@ -9,6 +9,7 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/boosters/SearchBoosterButton.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/surround/RenderLayers.h"
 #include "src/tutorial/Decorations.h"
@@ -59,8 +60,7 @@ void AddPaletteBlocker(TutorialSceneObjects& s, RectTransform& panel) {
     auto& blocker = Ui::Node(panel, "PaletteBlocker");
     Ui::AddImage(blocker, Color::Clear());  // takes the palette's touches while the step shows
     auto& component = blocker.GetSceneObject().AddComponent<PaletteBlocker>();
-    if (s.coloring.byNumbersPanel)
-        component.bottomPanel = s.coloring.byNumbersPanel->GetComponent<RectTransform>();
+    component.bottomPanel = s.coloring.bottomArea;
 }
 
 HoleImage& AddHoleLayer(RectTransform& panel) {
@@ -104,7 +104,7 @@ RectTransform& StepPanel(TutorialSceneObjects& s, const char* name) {
 }
 
 void AddHint(RectTransform& panel, const std::string& key) {
-    auto& hint = Ui::Rect(panel, "Hint", {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-160, 220});
+    auto& hint = Ui::Rect(panel, "Hint", {0, 1}, {1, 1}, {0.5f, 1}, {0, -215}, {-120, 220});
     auto& text = Ui::AddText(hint, Localization::Current().Get(key), HintFontSize, Color::White(),
                              TextAlign::UpperCenter, TextWrap::Words);
     text.raycastTarget = false;
@@ -164,6 +164,11 @@ void BuildPinchStep(World& world, TutorialSceneObjects& s) {
     auto& step = panel.GetSceneObject().AddComponent<PinchStep>();
     step.canvasGroup = panel.GetSceneObject().GetComponent<CanvasGroup>();
     step.camera = s.camera;
+    if (auto* search = s.coloring.searchButton) {
+        auto& object = search->GetSceneObject();
+        auto* group = object.GetComponent<CanvasGroup>();
+        step.searchCanvasGroup = group ? group : &object.AddComponent<CanvasGroup>();
+    }
     AddHint(panel, "Tutorial/Pinch");
     AddPaletteBlocker(s, panel);
 

@@ -19,8 +19,9 @@ namespace Vellumink::Tutorial::ScenePart {
 constexpr float ReferenceWidth = 1080;
 constexpr float HintFontSize = 54;
 
-// BackPart.cpp: the back button at the top left of the coloring canvas.
-void BuildBackButton(TutorialSceneObjects& s);
+// FramePart.cpp: the frame without what the tutorial has no use for (the mode switch and
+// the mode tabs: the tutorial colours by numbers only).
+void HideModeControls(TutorialSceneObjects& s);
 // StepsPart.cpp: the tutorial canvas above everything, with the tap and long-tap steps'
 // panels and the pinch step's hint; the pinch step's layer and hand on the picture.
 void BuildTutorialCanvas(Engine::World& world, TutorialSceneObjects& s);

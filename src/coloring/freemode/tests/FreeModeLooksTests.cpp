@@ -60,7 +60,8 @@ TEST(FreeModeLooks, PanelToolsMeltAndWheelAtPhoneAndTabletSizes) {
             std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
         auto& palette = *looks.free->uiManager->palette;
         ASSERT_GE(palette.Buttons().size(), 2u);
-        looks.app->Step(0.3);
+        // The mode's bar slides in and its tools fade in after it.
+        looks.app->RunFor(1.1);
         auto open = looks.Shot("free_open_" + tag + ".png");
         // The panel is white along the bottom; the first palette colour shows in its button.
         EXPECT_EQ(Pixel(open, {3, 3}), Color32(255, 255, 255, 255));
