@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 namespace Vellumink::App {
 

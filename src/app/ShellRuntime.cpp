@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "src/app/ShellScenes.h"
 #include "src/core/ContentServerConfig.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::App {
 

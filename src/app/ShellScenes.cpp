@@ -13,6 +13,7 @@
 #include "src/common/SafeAreaDetection.h"
 #include "src/common/SimpleNotchMover.h"
 #include "src/core/GameManager.h"
+#include "src/dialogs/ConsentManagers.h"
 #include "src/dialogs/DialogScenes.h"
 #include "src/menu/MenuScene.h"
 #include "src/remote/ContentCatalogUpdater.h"
@@ -168,8 +169,17 @@ void BuildStartScene(Scene& scene, const Core::ContentServerConfig& server) {
     AddCanvas(ui, 1000);
     auto& uiManager = ui.AddComponent<Common::CommonUiManager>();
     gm.uiManager.Reset(&uiManager);
-    // The shared dialogs sit under the cover, so a scene change hides them.
-    Dialogs::BuildSharedDialogs(ui, uiManager, nullptr);
+    // The shared dialogs sit under the cover, so a scene change hides them. The consent
+    // manager decides whether its dialog shows before ads and analytics start.
+    auto& consent = root.AddComponent<Core::AdultConsentManager>();
+    consent.contentServer = server.contentServer;
+    gm.consentManager.Reset(&consent);
+    Ref<Core::AdultConsentManager> consentRef(&consent);
+    auto shared = Dialogs::BuildSharedDialogs(ui, uiManager, [consentRef] {
+        if (consentRef)
+            consentRef->OnAcceptButtonClick();
+    });
+    consent.dialog.Reset(shared.consent);
 
     auto& cover = Stretch(ui, "Transition");
     auto& coverImage = AddImage(cover, ShellArt::Paper);

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/StoredCount.h"
+#include "src/base/StoredCount.h"
 
 namespace Vellumink::Boosters {
 

@@ -9,8 +9,8 @@
 #include "src/configs/GameConfig.h"
 #include "src/struct/CommonStrings.h"
 #include "src/utils/CommonUtils.h"
-#include "src/utils/DateTime.h"
-#include "src/utils/DateTimeUtils.h"
+#include "src/base/DateTime.h"
+#include "src/base/DateTimeUtils.h"
 
 namespace Vellumink::Boosters {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 namespace Vellumink::Coloring {
 

@@ -4,7 +4,7 @@
 #include "src/coloring/TouchCameraMath.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Coloring {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Common {
 

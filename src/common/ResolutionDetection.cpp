@@ -2,7 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Common {
 

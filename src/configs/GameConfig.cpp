@@ -8,8 +8,8 @@
 #include "engine/storage/Preferences.h"
 #include "src/configs/AppInfo.h"
 #include "src/struct/CommonStrings.h"
-#include "src/utils/DateTimeUtils.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DateTimeUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Configs {
 

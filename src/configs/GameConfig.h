@@ -14,7 +14,7 @@
 
 #include "engine/core/Event.h"
 #include "src/configs/ConfigAssets.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Configs {
 

@@ -5,7 +5,7 @@
 #include "src/core/GameManagerCore.h"
 #include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
-#include "src/utils/StoredCount.h"
+#include "src/base/StoredCount.h"
 
 namespace Vellumink::Core {
 

@@ -75,6 +75,16 @@ void GameManagerCore::InitManagers() {
         }
     }
     AdsManager::SetCurrent(adsManager());
+    if (contextScreenManager) {
+        contextScreenManager->adsManager.Reset(adsManager());
+        contextScreenManager->consentManager = consentManager;
+        contextScreenManager->analytics = analytics;
+        Engine::Ref<ContextScreenManager> context(contextScreenManager.Get());
+        contextScreenManager->Init([context] {
+            if (context)
+                context->InitializeAdsAndAnalyticsIfNeeded();
+        });
+    }
     if (musicManager)
         musicManager->PlayMusicClipIfNeeded();
 }

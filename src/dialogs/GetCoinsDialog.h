@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/dialogs/DialogManager.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Dialogs {
 

@@ -7,7 +7,7 @@
 #include "src/configs/GameConfig.h"
 #include "src/services/MusicManager.h"
 #include "src/services/SoundsVibroManager.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Dialogs {
 

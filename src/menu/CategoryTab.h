@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Engine {
 class Button;

@@ -8,7 +8,7 @@
 #include "src/common/ResolutionDetection.h"
 #include "src/menu/CategoriesGridAdapter.h"
 #include "src/menu/TabsManager.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 

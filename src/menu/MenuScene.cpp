@@ -20,7 +20,7 @@
 #include "src/menu/PromoBlockBuilder.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/menu/TabsManager.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 

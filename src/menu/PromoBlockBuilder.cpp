@@ -14,7 +14,7 @@
 #include "src/remote/PromoLoader.h"
 #include "src/struct/GameSessionData.h"
 #include "src/ui/HorizontalScrollSnapPalette.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 

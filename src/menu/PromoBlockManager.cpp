@@ -21,7 +21,7 @@
 #include "src/remote/RemoteUtils.h"
 #include "src/struct/GameSessionData.h"
 #include "src/ui/HorizontalScrollSnapPalette.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 #include "src/utils/MenuUtils.h"
 
 namespace Vellumink::Menu {

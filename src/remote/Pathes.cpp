@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "src/struct/GameSessionData.h"
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 namespace Vellumink::Remote {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/services/Notifications.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Core {
 

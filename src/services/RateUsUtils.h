@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/storage/JsonRecord.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Core {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Xml.h"
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 namespace Vellumink::Struct {
 

@@ -12,7 +12,7 @@
 
 #include "src/struct/CatalogueDocuments.h"
 #include "src/struct/Items.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Struct {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/JsonRecord.h"
-#include "src/utils/HtmlColor.h"
+#include "src/base/HtmlColor.h"
 
 namespace Vellumink::Struct {
 

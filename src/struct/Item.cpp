@@ -1,6 +1,6 @@
 #include "src/struct/Item.h"
 
-#include "src/utils/HtmlColor.h"
+#include "src/base/HtmlColor.h"
 
 namespace Vellumink::Struct {
 

@@ -1,6 +1,6 @@
 #include "src/ui/InfiniteScroll.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -52,8 +52,23 @@ void InfiniteScroll::OnScroll() {
     if (!scroll || !scroll->content || n < 2 || !_items[0] || !_items[1])
         return;
     int axis = _horizontal ? 0 : 1;
-    if (!_measured) {
-        _spacing = std::fabs(_items[1]->anchoredPosition[axis] - _items[0]->anchoredPosition[axis]);
+    // A change of the items' size means the strip was laid out again: measure it again.
+    if (!_measured || _items[0]->sizeDelta[axis] != _measuredSize) {
+        // The smallest gap between neighbours, which the order the items were turned into
+        // does not change.
+        std::vector<float> at;
+        for (auto& ref : _items) {
+            if (ref)
+                at.push_back(ref->anchoredPosition[axis]);
+        }
+        std::sort(at.begin(), at.end());
+        _spacing = 0;
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            float gap = at[i] - at[i - 1];
+            if (gap > 0 && (_spacing == 0 || gap < _spacing))
+                _spacing = gap;
+        }
+        _measuredSize = _items[0]->sizeDelta[axis];
         _margin = _spacing * static_cast<float>(n) * 0.5f;
         // From now on the items are placed here, not by a layout.
         if (auto* layout = scroll->content->GetSceneObject().GetComponent<LayoutGroup>())

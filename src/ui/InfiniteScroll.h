@@ -40,6 +40,7 @@ private:
     bool _horizontal = true;
     float _spacing = 0;
     float _margin = 0;
+    float _measuredSize = 0;
 };
 
 }  // namespace Vellumink::Common

@@ -180,7 +180,10 @@ void ScrollSnapBase::SetScrollContainerPosition() {
     if (!container)
         return;
     _scrollStartPosition = container->anchoredPosition.x;
-    _currentPage = std::clamp(_currentPage, 0, std::max(0, _screens - 1));
+    if (Endless() && _screens > 0)
+        _currentPage = ((_currentPage % _screens) + _screens) % _screens;  // the pages start again at 0
+    else
+        _currentPage = std::clamp(_currentPage, 0, std::max(0, _screens - 1));
     container->anchoredPosition.x = GetPositionForPage(_currentPage);
     if (ScrollRect* scroll = Scroll())
         scroll->StopMovement();

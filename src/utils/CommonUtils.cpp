@@ -9,8 +9,8 @@
 #include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
-#include "src/utils/HtmlColor.h"
-#include "src/utils/StoredCount.h"
+#include "src/base/HtmlColor.h"
+#include "src/base/StoredCount.h"
 
 namespace Vellumink::Utils {
 

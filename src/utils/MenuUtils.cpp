@@ -2,7 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Utils {
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/render/Texture2D.h"
+#include "src/app/tests/ShellTestFixture.h"
 #include "tests/server/TestServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,6 +55,7 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         serverDir = dir / "server";
+        Vellumink::App::Test::MarkConsentAccepted(dir / "data");
         std::string assemble =
             Vk::Test::SourcePath("scripts/serve").string() + " --assemble " + serverDir.string();
         ASSERT_EQ(std::system(assemble.c_str()), 0);

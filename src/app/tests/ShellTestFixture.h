@@ -20,6 +20,7 @@
 #include "src/menu/CategoriesGridAdapter.h"
 #include "src/menu/MenuSessionData.h"
 #include "src/remote/RemoteDataUpdater.h"
+#include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
 #include "src/utils/CommonUtils.h"
@@ -37,6 +38,14 @@ inline void ResetProcessState() {
     Utils::CommonUtils::SceneTransition() = {};
 }
 
+// A user who accepted the privacy documents in an earlier run: the consent page does not
+// cover the menu (a run that checks the page deletes the key before launching).
+inline void MarkConsentAccepted(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    Engine::Preferences(dataFolder / Engine::Preferences::FileName)
+        .SetInt(Struct::CommonStrings::ConsentCompletionStatusKey, 1);
+}
+
 // One launch of the app on a data folder.
 struct ShellRun {
     Engine::Application app;
@@ -50,6 +59,7 @@ struct ShellRun {
         : input(app, screen) {
         ResetProcessState();
         Engine::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        MarkConsentAccepted(dataFolder);
         Engine::DataFolder::Set(dataFolder);
         Engine::Preferences::Shared().Reload();
         Core::ContentServerConfig server;

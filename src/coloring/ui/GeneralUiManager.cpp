@@ -15,7 +15,7 @@
 #include "src/common/SafeAreaDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/utils/CommonUtils.h"
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Coloring {
 

@@ -4,7 +4,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "src/configs/GameConfig.h"
-#include "src/utils/DateTimeUtils.h"
+#include "src/base/DateTimeUtils.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink::Configs;

@@ -4,7 +4,7 @@
 
 #include "src/menu/CellsBuilder.h"
 #include "src/struct/SavedData.h"
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Item.h"
-#include "src/utils/HtmlColor.h"
+#include "src/base/HtmlColor.h"
 
 using namespace Vellumink::Struct;
 using Engine::Color32;

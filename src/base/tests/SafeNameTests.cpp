@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentKey.h"
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 using Vellumink::Utils::IsSafePathName;
 

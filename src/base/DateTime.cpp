@@ -1,4 +1,4 @@
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 #include <cctype>
 #include <ctime>

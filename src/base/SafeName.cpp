@@ -1,4 +1,4 @@
-#include "src/utils/SafeName.h"
+#include "src/base/SafeName.h"
 
 #include "engine/content/ContentKey.h"
 

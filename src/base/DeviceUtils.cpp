@@ -1,4 +1,4 @@
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Utils {
 

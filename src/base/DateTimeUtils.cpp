@@ -1,4 +1,4 @@
-#include "src/utils/DateTimeUtils.h"
+#include "src/base/DateTimeUtils.h"
 
 namespace Vellumink::Utils {
 

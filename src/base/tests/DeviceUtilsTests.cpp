@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/utils/DeviceUtils.h"
+#include "src/base/DeviceUtils.h"
 
 using Vellumink::Utils::DeviceUtils;
 using PhoneType = DeviceUtils::PhoneType;

@@ -1,4 +1,4 @@
-#include "src/utils/StoredCount.h"
+#include "src/base/StoredCount.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "src/utils/HtmlColor.h"
+#include "src/base/HtmlColor.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "src/utils/DateTime.h"
-#include "src/utils/DateTimeUtils.h"
+#include "src/base/DateTime.h"
+#include "src/base/DateTimeUtils.h"
 
 using Vellumink::Utils::DateTime;
 using Vellumink::Utils::DateTimeUtils;

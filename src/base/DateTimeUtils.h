@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "src/utils/DateTime.h"
+#include "src/base/DateTime.h"
 
 namespace Vellumink::Utils {
 
