@@ -56,6 +56,7 @@ protected:
     void SetUp() override {
         serverDir = dir / "server";
         Vellumink::App::Test::MarkConsentAccepted(dir / "data");
+        Vellumink::App::Test::MarkTutorialDone(dir / "data");
         std::string assemble =
             Vk::Test::SourcePath("scripts/serve").string() + " --assemble " + serverDir.string();
         ASSERT_EQ(std::system(assemble.c_str()), 0);
@@ -68,9 +69,6 @@ protected:
         Vk::Test::WriteText(tags, text);
         Vk::Test::WriteText(dir / "script.txt",
                             "wait 5\nscreenshot " + (dir / "shot.png").string() + "\nquit\n");
-        // A returning user: the tutorial of the first start is behind them.
-        fs::create_directories(dir / "data");
-        Vk::Test::WriteText(dir / "data/prefs.json", R"({"FirstSessionKey": 0})");
     }
 
     std::string Args(const std::string& server, const std::string& size = "540x960") {
