@@ -22,9 +22,9 @@ namespace Vellumink::Coloring::ScenePart {
 
 using namespace Engine;
 
-void BuildByNumbersMode(World& world, ColoringSceneObjects& s) {
+void BuildByNumbersMode(World& world, ColoringSceneObjects& s, AddByNumbersMode addMode) {
     auto& modeObject = world.CreateObject("ColoringByNumbers");
-    s.byNumbers = &modeObject.AddComponent<ColoringByNumbersManager>();
+    s.byNumbers = addMode ? &addMode(modeObject) : &modeObject.AddComponent<ColoringByNumbersManager>();
     s.byNumbers->uiManager = s.byNumbersUi;
     s.byNumbers->frontMeshesManager = s.overlays;
     s.byNumbers->numbersManager = s.numbers;
