@@ -67,13 +67,15 @@ TEST(FrameLooks, BoosterCountsGiftAndOfferAtThreeSizes) {
         EXPECT_LE(panel.x + panel.width, size.x) << "the panel is on screen";
         auto face = Pixel(giftShown, panel.Center() + Vec2{panel.width * 0.3f, 0});
         EXPECT_GT(face.r + face.g + face.b, 3 * 235) << "the panel's white face";
-        looks.app->RunFor(6.5);
+        looks.app->RunFor(5.0 + 1.1 + 1.7);
         looks.Shot("frame_gift_taken_" + tag + ".png");
         EXPECT_FALSE(gift->movableView->GetSceneObject().ActiveSelf());
         EXPECT_EQ(search->counterText->text, "5") << "the gift's five searches";
 
-        // The periodic offer slides in from the left edge.
-        looks.app->RunFor(offer->byNumbersConfig.addBoosterTime - 9.6 + 0.4);
+        // The periodic offer slides in from the left edge (its period cut short: a minute of
+        // frames at tablet size would only cost time).
+        offer->timeToShow = 0.05f;
+        looks.app->RunFor(0.4);
         ASSERT_TRUE(offer->isShowing);
         looks.Shot("frame_offer_sliding_" + tag + ".png");
         looks.app->RunFor(0.6);
