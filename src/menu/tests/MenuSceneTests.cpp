@@ -9,9 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/app/tests/ShellTestFixture.h"
+#include "src/base/DateTime.h"
+#include "src/base/DeviceUtils.h"
 #include "src/common/SceneTransitionManager.h"
 #include "src/core/CoinsManager.h"
 #include "src/dialogs/DownloadingBundleDialog.h"
+#include "src/menu/CategoryGridAdapter.h"
+#include "src/menu/CategoryTab.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/PictureOpener.h"
 #include "src/menu/ProfileAvatarSelector.h"
@@ -474,5 +478,76 @@ TEST_F(MenuScene, APreviewThatIsNotAPngShowsTheErrorTextureWithAWarning) {
     ASSERT_TRUE(
         run.Pump([&] { return log.Contains(Engine::LogLevel::Warning, "ImageCell downloading error"); }));
 }
+
+TEST_F(MenuScene, TurningToAWideTabletRelaysEveryVisiblePageInThreeColumns) {
+    // The device form follows the screen, as in the running app.
+    Utils::DeviceUtils::SetScreenSizeSource([] {
+        return Engine::Vec2{static_cast<float>(Engine::Screen::Width()),
+                            static_cast<float>(Engine::Screen::Height())};
+    });
+    struct Reset {
+        ~Reset() { Utils::DeviceUtils::SetScreenSizeSource(nullptr); }
+    } reset;
+    ASSERT_TRUE(Built());
+    auto columnsOfVisiblePages = [&] {
+        std::vector<int> columns;
+        for (int i = 0; i < static_cast<int>(run.Menu()->Models().size()); ++i) {
+            if (auto* page = run.Menu()->VisiblePage(i); page && page->grid)
+                columns.push_back(page->grid->itemsPerRow);
+        }
+        return columns;
+    };
+    auto phone = columnsOfVisiblePages();
+    ASSERT_FALSE(phone.empty());
+    for (int c : phone)
+        EXPECT_EQ(c, 2);
+    Engine::Screen::SetSize(1536, 2048);
+    run.Step(6);
+    auto tablet = columnsOfVisiblePages();
+    ASSERT_FALSE(tablet.empty());
+    for (int c : tablet)
+        EXPECT_EQ(c, 3);
+    Engine::Screen::SetSize(540, 960);
+    run.Step(6);
+    for (int c : columnsOfVisiblePages())
+        EXPECT_EQ(c, 2);
+}
+
+// Tabs and pages of the shipped catalogue on a given day.
+struct DayCase {
+    const char* now;
+    const char* present;
+    const char* absent;
+};
+
+class MenuEventDays : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(MenuEventDays, EventsOutsideTheirDatesGetNoTabAndNoPageAndIndexesStillMatch) {
+    auto now = Utils::DateTime::Parse(GetParam().now);
+    ASSERT_TRUE(now.has_value());
+    Utils::DateTime::SetNowForTesting(*now);
+    Vk::Test::TempDir dir;
+    {
+        ShellRun run(dir / "data", DeadServer);
+        run.Launch();
+        ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
+        auto* tabs = run.world.FindObjectOfType<Menu::TabsManager>();
+        ASSERT_NE(tabs, nullptr);
+        auto& models = run.Menu()->Models();
+        ASSERT_EQ(tabs->categoryTabs.size(), models.size());
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            ASSERT_TRUE(tabs->categoryTabs[i]);
+            EXPECT_EQ(tabs->categoryTabs[i]->index, static_cast<int>(i));
+            EXPECT_EQ(tabs->categoryTabs[i]->xmlTitle, models[i].categoryData->categoryTitle);
+        }
+        EXPECT_NE(tabs->GetTabByXmlTitle(GetParam().present), nullptr);
+        EXPECT_EQ(tabs->GetTabByXmlTitle(GetParam().absent), nullptr);
+    }
+    Utils::DateTime::SetNowForTesting(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MenuEventDays,
+                         ::testing::Values(DayCase{"1/3/2027 12:00:00 PM", "christmas", "valentine"},
+                                           DayCase{"2/5/2027 12:00:00 PM", "valentine", "christmas"}));
 
 }  // namespace
