@@ -16,6 +16,7 @@
 #include "src/dialogs/DownloadingBundleDialog.h"
 #include "src/menu/CategoryGridAdapter.h"
 #include "src/menu/CategoryTab.h"
+#include "src/menu/LocalImageDownloader.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/PictureOpener.h"
 #include "src/menu/ProfileAvatarSelector.h"
@@ -213,6 +214,39 @@ int ActiveCells(const Menu::ProfileAvatarSelector& selector) {
     for (const auto& c : selector.avatars)
         n += c && c->GetSceneObject().ActiveSelf() ? 1 : 0;
     return n;
+}
+
+TEST_F(MenuScene, SnapshotsLoadNewestRequestFirstOneAFrame) {
+    ASSERT_TRUE(Built());
+    run.Step(30);  // the cells on screen have their previews
+    auto& downloader = Menu::LocalImageDownloader::Instance(*run.Menu()->GetSceneObject().GetScene());
+    std::vector<std::string> order;
+    std::vector<std::uint64_t> frames;
+    for (const char* name : {"first", "second", "third"}) {
+        auto path = Remote::Pathes::GetPathToPreviewByNumbers(7, name);
+        WriteSnapshot(path);
+        Menu::ImageRequest request;
+        request.picName = name;
+        request.url = "file://" + path.string();
+        request.onDone = [&order, &frames, name](std::shared_ptr<Engine::Texture2D>) {
+            order.push_back(name);
+            frames.push_back(Engine::Time::FrameCount());
+        };
+        downloader.Enqueue(std::move(request));
+    }
+    ASSERT_TRUE(run.Pump([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first"}));
+    EXPECT_LT(frames[0], frames[1]);
+    EXPECT_LT(frames[1], frames[2]);
+    // A second request for an unchanged snapshot comes from the cache at once.
+    int decoded = downloader.DecodedCount();
+    bool done = false;
+    Menu::ImageRequest again;
+    again.url = "file://" + Remote::Pathes::GetPathToPreviewByNumbers(7, "first").string();
+    again.onDone = [&](std::shared_ptr<Engine::Texture2D>) { done = true; };
+    downloader.Enqueue(std::move(again));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(downloader.DecodedCount(), decoded);
 }
 
 TEST_F(MenuScene, AvatarCellsComeFromFinishedAndFreeModeSnapshots) {
