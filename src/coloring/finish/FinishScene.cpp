@@ -18,6 +18,7 @@
 #include "engine/ui/UiSkin.h"
 #include "src/coloring/ColoringManager.h"
 #include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/finish/FinishKey.h"
 #include "src/coloring/finish/FinishScreenBottomPanel.h"
 #include "src/coloring/finish/FinishScreenItemManager.h"
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
@@ -166,7 +167,9 @@ void BuildFinishScreen(World& world, ColoringSceneObjects& s) {
     auto& root = *canvasObject.GetComponent<RectTransform>();
 
     // The manager stays active (its sequences run) while the canvas is hidden.
-    auto& manager = world.CreateObject("FinishScreen").AddComponent<MandalaFinishScreenManager>();
+    auto& managerObject = world.CreateObject("FinishScreen");
+    auto& manager = managerObject.AddComponent<MandalaFinishScreenManager>();
+    managerObject.AddComponent<FinishKey>().controller = s.controller;
     manager.finishCamera = &camera;
     manager.finishCanvas = &canvas;
     manager.effects = &effects;

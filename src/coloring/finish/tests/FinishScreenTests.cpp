@@ -111,6 +111,16 @@ TEST_F(FinishScreen, ThePanelComesInWhenTheReplayEnds) {
     EXPECT_TRUE(finish->IsShining());
 }
 
+TEST_F(FinishScreen, SkippingDuringThePauseBeforeTheReplayRevealsThePanelAndStartsNoReplay) {
+    Finish();
+    rig.App().RunFor(1.0);  // within the pause
+    rig.Controller().StopReproduceColoring();
+    EXPECT_FALSE(finish->skipButton->ActiveSelf());
+    rig.App().RunFor(2.0);
+    EXPECT_FLOAT_EQ(finish->frameCanvasGroup->alpha, 1);
+    EXPECT_TRUE(finish->IsShining());  // no replay took the sparkle away
+}
+
 TEST_F(FinishScreen, ANextPicturePressedDuringAReplayStopsItThenStartsThatPicture) {
     Finish();
     rig.App().RunFor(3.0);
