@@ -1,6 +1,7 @@
 #include "src/app/AppRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Core.h"
@@ -17,6 +18,7 @@
 #include "src/app/ShellScenes.h"
 #include "src/coloring/ColoringScene.h"
 #include "src/dialogs/DialogGallery.h"
+#include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
 
@@ -35,6 +37,10 @@ int RunApp(const AppOptions& options) {
     device.width = options.width;
     device.height = options.height;
     device.surface = options.headless ? SurfaceKind::Offscreen : SurfaceKind::Window;
+    // An offscreen run has no one listening; a machine without a sound card would otherwise
+    // fill the log with the sound library's complaints. An explicit driver still wins.
+    if (options.headless)
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     auto display = Display::Open(app, device, &error);
     if (!display) {
@@ -56,6 +62,7 @@ int RunApp(const AppOptions& options) {
     RegisterDevelopmentScenes(world, options.picture);
     RegisterWidgetGallery(world);
     Coloring::RegisterColoringScene(world);
+    Tutorial::RegisterTutorialScene(world);
     Dialogs::RegisterDialogGallery(world);
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
@@ -64,8 +71,9 @@ int RunApp(const AppOptions& options) {
     }
     std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %sNAME)\n", first.c_str(),
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n", first.c_str(),
                      StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName,
+                     Tutorial::DefaultTutorialSceneName,
                      Dialogs::DialogGalleryPrefix);
         return 2;
     }
