@@ -38,7 +38,8 @@ TEST(FinishProgram, ColoursToTheEndTakesANextPictureAndTheMenuShowsTheSnapshot) 
     Vk::Test::TempDir dir;
     auto data = dir.Path() / "data";
     fs::create_directories(data);
-    Vk::Test::WriteText(data / "prefs.json", "{\"ConsentCompletionStatusKey\": 1}");
+    // A returning user: the privacy documents accepted, the tutorial done.
+    Vk::Test::WriteText(data / "prefs.json", "{\"ConsentCompletionStatusKey\": 1, \"FirstSessionKey\": 0}");
     auto shot = [&](const char* name) { return (dir.Path() / name).string(); };
     // The day's coins, the sunflower (the second cell), colour it all, watch the replay, skip
     // it, collect the coin, the first next picture, back to the menu.
