@@ -61,9 +61,9 @@ TEST(FinishProgram, ColoursToTheEndTakesANextPictureAndTheMenuShowsTheSnapshot) 
     auto menu = ReadPng(shot("menu.png"));
     ASSERT_TRUE(replay && panel && next && menu);
     EXPECT_TRUE(Near(At(*replay, 425, 54), 224, 219, 252)) << "the skip button during the replay";
-    EXPECT_TRUE(Near(At(*panel, 120, 563), 107, 92, 231)) << "the share button";
+    EXPECT_TRUE(Near(At(*panel, 50, 563), 107, 92, 231)) << "the share button";
     EXPECT_TRUE(Near(At(*panel, 120, 900), 255, 255, 255)) << "the panel's sheet, no black band";
-    EXPECT_FALSE(Near(At(*next, 120, 563), 107, 92, 231)) << "the finish screen is gone";
+    EXPECT_FALSE(Near(At(*next, 50, 563), 107, 92, 231)) << "the finish screen is gone";
     EXPECT_TRUE(fs::exists(data / "1/sunflower.png"));
     // The sunflower's cell: its coloured sky, not the white of an uncoloured picture.
     auto sky = At(*menu, 330, 380);
