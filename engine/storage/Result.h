@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-struct Status {
+struct [[nodiscard]] Status {
     bool ok = true;
     std::string error;
 
@@ -17,7 +17,7 @@ struct Status {
 };
 
 template <class T>
-struct Result {
+struct [[nodiscard]] Result {
     bool ok = false;
     T value{};
     std::string error;

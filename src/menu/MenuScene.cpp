@@ -7,8 +7,10 @@
 #include "src/common/SimpleNotchMover.h"
 #include "src/core/CoinsManager.h"
 #include "src/core/GameManager.h"
+#include "src/dialogs/DialogScenes.h"
 #include "src/menu/CategoriesGridAdapter.h"
 #include "src/menu/CategoriesManager.h"
+#include "src/menu/CategoryTab.h"
 #include "src/menu/CoinDialogBuilder.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/MenuLayout.h"
@@ -54,7 +56,13 @@ public:
     }
 };
 
-void BuildTopBar(RectTransform& parent, Button*& profileButton) {
+// Right to left in the top bar: the settings button (placed by the dialogs), the profile
+// button, the coins.
+constexpr float SettingsRight = 40;
+constexpr float ProfileRight = 152;
+constexpr float CoinsRight = 276;
+
+RectTransform& BuildTopBar(RectTransform& parent, Button*& profileButton) {
     auto& skin = UiSkin::Default();
     auto& bar = Ui::Rect(parent, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight});
     bar.GetSceneObject().AddComponent<Common::SimpleNotchMover>();
@@ -63,13 +71,13 @@ void BuildTopBar(RectTransform& parent, Button*& profileButton) {
         .raycastTarget = false;
 
     // The coins pill and the profile button on the right.
-    auto& profile = Ui::Place(bar, "ProfileButton", {1, 0.5f}, {1, 0.5f}, {-48, 0}, {104, 104});
+    auto& profile = Ui::Place(bar, "ProfileButton", {1, 0.5f}, {1, 0.5f}, {-ProfileRight, 0}, {104, 104});
     Ui::AddImage(profile, Color::White(), skin.circle);
     Ui::Label(profile, "Glyph", "\u263A", 62, MenuArt::Accent);
     profileButton = &Ui::AddButton(profile);
     profileButton->transition = Selectable::Transition::Scale;
 
-    auto& coins = Ui::Place(bar, "Coins", {1, 0.5f}, {1, 0.5f}, {-176, 0}, {230, 88});
+    auto& coins = Ui::Place(bar, "Coins", {1, 0.5f}, {1, 0.5f}, {-CoinsRight, 0}, {230, 88});
     Ui::AddImage(coins, Color::White(), skin.pill).raycastTarget = false;
     auto& coin = Ui::Place(coins, "Coin", {0, 0.5f}, {0, 0.5f}, {12, 0}, {64, 64});
     Ui::AddImage(coin, MenuArt::Coin, skin.circle).raycastTarget = false;
@@ -79,6 +87,7 @@ void BuildTopBar(RectTransform& parent, Button*& profileButton) {
     countText.raycastTarget = false;
     auto& display = coins.GetSceneObject().AddComponent<MenuCoinsDisplay>();
     display.counterText.Reset(&countText);
+    return bar;
 }
 
 }  // namespace
@@ -100,7 +109,7 @@ void BuildMenuScene(Scene& scene) {
     Ui::AddImage(background, MenuArt::Paper).raycastTarget = false;
 
     Button* profileButton = nullptr;
-    BuildTopBar(rootRect, profileButton);
+    auto& topBar = BuildTopBar(rootRect, profileButton);
 
     // The promo block under the top bar.
     auto& promoArea = Ui::Rect(rootRect, "PromoArea", {0, 1}, {1, 1}, {0.5f, 1}, {0, -TopBarHeight},
@@ -207,9 +216,27 @@ void BuildMenuScene(Scene& scene) {
                 profileRef->OpenProfile();
         });
     }
-    // The coin dialog draws above the profile.
+    // The coin dialog draws above the profile, the menu's other dialogs above both.
     if (coinDialog)
         coinDialog->GetSceneObject().SetSiblingIndex(root.ChildCount() - 1);
+    Dialogs::MenuHooks hooks;
+    hooks.getTabByXmlTitle = [tabsRef](const std::string& title) {
+        CategoryTab* tab = tabsRef ? tabsRef->GetTabByXmlTitle(title) : nullptr;
+        return tab ? tab->index : -1;
+    };
+    hooks.scrollToTab = [tabsRef](int index) {
+        if (tabsRef && index >= 0)
+            tabsRef->GoToTabSmooth(index);
+    };
+    hooks.profileButton =
+        profileButton ? profileButton->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+    if (auto* gm = Core::GameManager::Instance(); gm && gm->remoteDataUpdater)
+        hooks.onFirstDataRecycled = &gm->remoteDataUpdater->onFirstDataRecycled;
+    auto dialogs = Dialogs::BuildMenuDialogs(root, hooks, &topBar);
+    if (dialogs.settingsButton) {
+        if (auto* gear = dialogs.settingsButton->GetSceneObject().GetComponent<RectTransform>())
+            gear->Place({1, 0.5f}, {1, 0.5f}, {-SettingsRight, 0}, {96, 96});
+    }
 }
 
 void RegisterMenuScene(World& world) {

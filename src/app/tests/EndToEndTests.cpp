@@ -66,13 +66,21 @@ protected:
         ASSERT_NE(end, std::string::npos);
         text.insert(end, "  <tag en=\"Served\" categoryId=\"77\">served</tag>\n");
         Vk::Test::WriteText(tags, text);
+        // A fresh data folder: the day's coins dialog shows, and online the served Christmas
+        // event's dialog above it; the one is closed, the other's coins collected.
         Vk::Test::WriteText(dir / "script.txt",
+                            "wait 4\ntap 461 303\nwait 1\ntap 270 655\nwait 3\nscreenshot " +
+                                (dir / "shot.png").string() + "\nquit\n");
+        Vk::Test::WriteText(dir / "tablet.txt", "wait 4\ntap 766 1397\nwait 3\nscreenshot " +
+                                                    (dir / "shot.png").string() + "\nquit\n");
+        Vk::Test::WriteText(dir / "again.txt",
                             "wait 5\nscreenshot " + (dir / "shot.png").string() + "\nquit\n");
     }
 
-    std::string Args(const std::string& server, const std::string& size = "540x960") {
+    std::string Args(const std::string& server, const std::string& size = "540x960",
+                     const std::string& script = "script.txt") {
         return "--headless --size " + size + " --data-dir " + (dir / "data").string() + " --content-server " +
-               server + " --script " + (dir / "script.txt").string();
+               server + " --script " + (dir / script).string();
     }
 
     Vk::Test::TempDir dir;
@@ -101,24 +109,25 @@ TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
         ASSERT_TRUE(shot);
         EXPECT_EQ(shot->Width(), 540);
         EXPECT_EQ(shot->Height(), 960);
-        EXPECT_TRUE(Near(At(*shot, 8, 100), 249, 244, 237)) << "paper behind the top bar";
+        EXPECT_TRUE(Near(At(*shot, 250, 37), 249, 244, 237)) << "paper behind the top bar";
         EXPECT_TRUE(Near(At(*shot, 8, 940), 255, 253, 251)) << "the sheet under the grid";
-        EXPECT_TRUE(Near(At(*shot, 150, 345), 255, 255, 255)) << "the first picture cell";
+        EXPECT_TRUE(Near(At(*shot, 33, 450), 255, 255, 255)) << "the first picture cell";
     }
 
     // The server is gone: the app starts offline and reads the cached (served) documents.
     fs::remove(dir / "shot.png");
-    ProgramRun offline = RunProgram(Args(url), dir / "offline.log");
+    // The day's coins were collected: nothing covers the menu.
+    ProgramRun offline = RunProgram(Args(url, "540x960", "again.txt"), dir / "offline.log");
     ASSERT_EQ(offline.exitCode, 0) << offline.log;
     EXPECT_NE(offline.log.find("No internet access"), std::string::npos) << offline.log;
     EXPECT_NE(offline.log.find("Deserialized Tags count = 12"), std::string::npos) << offline.log;
     auto shot = ReadPng(dir / "shot.png");
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(Near(At(*shot, 150, 345), 255, 255, 255));
+    EXPECT_TRUE(Near(At(*shot, 33, 450), 255, 255, 255));
 }
 
 TEST_F(EndToEnd, TheTabletFormShowsThreeColumns) {
-    ProgramRun run = RunProgram(Args("http://127.0.0.1:9/", "1536x2048"), dir / "tablet.log");
+    ProgramRun run = RunProgram(Args("http://127.0.0.1:9/", "1536x2048", "tablet.txt"), dir / "tablet.log");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     auto shot = ReadPng(dir / "shot.png");
     ASSERT_TRUE(shot);
@@ -134,7 +143,7 @@ TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
     auto shot = [&](const char* name) { return (dir / name).string(); };
     // The sunflower, a free picture, is the second cell of the first page; offline, from the
     // shipped catalogue.
-    Vk::Test::WriteText(dir / "round.txt", "wait 4\nscreenshot " + shot("menu.png") +
+    Vk::Test::WriteText(dir / "round.txt", "wait 4\ntap 270 655\nwait 3\nscreenshot " + shot("menu.png") +
                                                "\ntap 400 450\nwait 3\n" + "screenshot " +
                                                shot("picture.png") + "\nkey escape\nwait 4\n" +
                                                "screenshot " + shot("back.png") + "\nquit\n");
@@ -148,11 +157,11 @@ TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
     auto back = ReadPng(dir / "back.png");
     ASSERT_TRUE(menu && picture && back);
     // The coin of the top bar's balance shows in the menu only.
-    EXPECT_TRUE(Near(At(*menu, 352, 30), 249, 179, 74));
-    EXPECT_TRUE(Near(At(*menu, 150, 345), 255, 255, 255));
-    EXPECT_FALSE(Near(At(*picture, 352, 30), 249, 179, 74)) << "the coloring scene, not the menu";
-    EXPECT_TRUE(Near(At(*back, 352, 30), 249, 179, 74)) << "the menu again";
-    EXPECT_TRUE(Near(At(*back, 150, 345), 255, 255, 255));
+    EXPECT_TRUE(Near(At(*menu, 308, 30), 249, 179, 74));
+    EXPECT_TRUE(Near(At(*menu, 33, 450), 255, 255, 255));
+    EXPECT_FALSE(Near(At(*picture, 308, 30), 249, 179, 74)) << "the coloring scene, not the menu";
+    EXPECT_TRUE(Near(At(*back, 308, 30), 249, 179, 74)) << "the menu again";
+    EXPECT_TRUE(Near(At(*back, 33, 450), 255, 255, 255));
 }
 
 }  // namespace
