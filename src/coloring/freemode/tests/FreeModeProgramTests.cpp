@@ -62,9 +62,10 @@ TEST(FreeModeProgram, PaintingWithEveryToolSurvivesARestart) {
                             " --headless --fixed-dt --size 540x960 --data-dir " + data.string() +
                             " --content-server http://127.0.0.1:9/";
     auto shot = [&](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
-    // The sunflower is the second cell of the menu's first page. Its first opening shows the
-    // long-press hint; the brush at the top switches to free mode.
-    const std::string open = "wait 4\n" + Tap(400, 450, 3);
+    // The day's coins are collected (the button is over a gutter of the menu when there are
+    // none), then the sunflower opens: the second cell of the menu's first page. Its first
+    // opening shows the long-press hint; the brush at the top switches to free mode.
+    const std::string open = "wait 4\n" + Tap(270, 655, 3) + Tap(400, 450, 3);
     const int leaf[] = {215, 555}, hill[] = {100, 650}, otherLeaf[] = {320, 630}, petal[] = {240, 305};
     Vk::Test::WriteText(dir / "first.script",
                         open + Tap(270, 602, 0.5) + Tap(270, 50, 0.8) +
