@@ -18,7 +18,7 @@ class CommonUiManager : public Engine::Component {
 public:
     Engine::Ref<SceneTransitionManager> sceneTransition;
     Engine::Ref<SplashScreenManager> splashScreen;
-    // Shared dialogs (the dialogs issue fills these in).
+    // Shared dialogs, built by the dialogs folder into the shell's canvas.
     Engine::Ref<DialogSeam> rewardedVideoNotLoadedDialog;
     Engine::Ref<DialogSeam> rewardedVideoDialog;
     Engine::Ref<DialogSeam> coinsDialog;

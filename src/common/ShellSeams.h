@@ -1,8 +1,8 @@
 #pragma once
-// The seams through which the shell reaches parts that later issues bring: modal dialogs
-// (the dialog base of the dialogs issue derives from DialogSeam), the menu's gallery and
-// settings panels, and the scenes' back buttons. Each is found in the running scenes; a
-// part that is not there yet is simply not found.
+// The interfaces through which the shell reaches parts that live in later folders: modal
+// dialogs (the dialog base derives from DialogSeam), the menu's gallery and settings panels,
+// and the scenes' back buttons. Each is found in the running scenes; a scene without one is
+// simply not searched further.
 
 #include "engine/core/Component.h"
 

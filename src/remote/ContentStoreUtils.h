@@ -2,7 +2,7 @@
 // ContentStoreUtils: the check that precedes opening a picture. Asks the content store for the
 // download size of the picture's key: 0 or less runs the action (it is on the device), more
 // opens the download dialog ready to download, a failed query opens it in its not-loaded
-// state. The dialog (Part of the dialogs) plugs in through showDownloadDialog.
+// state. The download dialog plugs in through showDownloadDialog.
 
 #include <functional>
 #include <string>

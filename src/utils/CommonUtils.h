@@ -15,7 +15,7 @@ namespace Vellumink::Utils {
 
 class CommonUtils {
 public:
-    // The shell's pieces that LoadColoring uses when they exist (Part of the app shell):
+    // The shell's pieces that LoadColoring uses when they exist:
     // hide the shared dialogs, cover the screen and call back once covered, hide the cover.
     struct Transition {
         std::function<void()> hideSharedDialogs;

@@ -8,6 +8,7 @@
 #include "src/preprocessing/ColorOrder.h"
 #include "src/preprocessing/NewPositionsFinder.h"
 #include "src/preprocessing/NumbersSorting.h"
+#include "tools/assets_pipeline/LabelFit.h"
 
 namespace Vellumink::Assets {
 
@@ -59,6 +60,7 @@ NumbersData MakeNumbersData(const Engine::Vector::VectorPicture& picture,
     data.info = info ? *info : MakeColorsInfo(picture);
     const ColorOrder order(picture, data.info);
     FindSmallAreas(picture, data, [&](int layer) { return order.IndexByLayerId(layer); });
+    FitLabels(picture, data);
     return data;
 }
 

@@ -20,7 +20,7 @@ inline constexpr double DarkNumberLuminance = 0.6;
 Preprocessing::ColorsInfo MakeColorsInfo(const Engine::Vector::VectorPicture& picture);
 
 // Placement of every colourable layer, then the small-area repair in the colour order that
-// `info` gives (MakeColorsInfo when none).
+// `info` gives (MakeColorsInfo when none), then every label shrunk to fit (LabelFit.h).
 Preprocessing::NumbersData MakeNumbersData(
     const Engine::Vector::VectorPicture& picture,
     const std::optional<Preprocessing::ColorsInfo>& info = std::nullopt);

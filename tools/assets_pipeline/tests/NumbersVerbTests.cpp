@@ -9,6 +9,7 @@
 #include "src/preprocessing/tests/NumbersDataText.h"
 #include "src/preprocessing/tests/RegionGenerator.h"
 #include "tests/support/TestSupport.h"
+#include "tools/assets_pipeline/LabelFit.h"
 #include "tools/assets_pipeline/NumbersPipeline.h"
 #include "tools/assets_pipeline/NumbersVerb.h"
 
@@ -31,7 +32,7 @@ Engine::Vector::VectorPicture Picture() {
     Engine::Vector::VectorPicture p;
     p.canvas = {0, 0, 4, 1};
     p.layers = {Square(0, 0, 1, {120, 0, 0}), Square(1, 0, 1, {255, 255, 255}), Square(2, 0, 1, {120, 0, 0}),
-                Square(3, 0, 0.001f, {255, 230, 0}), Square(0, 0, 4, {0, 0, 0})};
+                Square(3, 0, 0.001f, {255, 230, 0}), Square(3.5f, 0.5f, 0.5f, {0, 0, 0})};
     p.layers.back().shapes.front().depth = 4000;
     return p;
 }
@@ -71,7 +72,9 @@ TEST_F(NumbersVerb, WritesALabelPerColourableLayerAndTheColourInformation) {
     ASSERT_TRUE(data) << data.error;
     ASSERT_EQ(data.value.data.size(), 4u);
     EXPECT_EQ(Text(data.value.data[0]), Text(Preprocessing::Testing::Label(0.5f, 0.5f, 0.35f)));
-    EXPECT_EQ(data.value.data[3].scale, 0.005f);  // the tiny square
+    // The tiny square: the placement's least size (0.005) would spill out of it, so the label
+    // shrinks to fit.
+    EXPECT_NEAR(data.value.data[3].scale, FittingScale(0.0005f), 1e-6);
     // Dark red, white, yellow: the two light ones get dark numbers.
     EXPECT_EQ(Text(data.value.info), "0 1* 2*");
     const auto info = Preprocessing::ColorsInfoFromJson(Vk::Test::ReadText(dir / "info.json"), "info.json");
