@@ -32,7 +32,9 @@ function(vk_tests name)
     PROPERTIES LABELS "${ARG_LABELS}")
   # The environment is set by a script run after discovery: gtest_discover_tests would split
   # a list-valued ENVIRONMENT into separate property names and keep only the first variable.
-  set(env "VELLUMINK_ASSETS=${PROJECT_BINARY_DIR}/assets;VK_SHARED=${VK_SHARED_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # The software GL driver starts a raster thread per core in every test; CTest already runs
+  # the tests side by side, so two each keep the machine from drowning in threads.
+  set(env "VELLUMINK_ASSETS=${PROJECT_BINARY_DIR}/assets;VK_SHARED=${VK_SHARED_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   file(WRITE ${script} "foreach(t IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${env}\")\nendforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

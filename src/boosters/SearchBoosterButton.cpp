@@ -12,8 +12,7 @@ void SearchBoosterButton::OnClick() {
         if (!finds)
             return;
         DecrementCounter();
-        if (auto* config = Configs::GameConfig::Active())
-            config->IncrementBoostersUsedAmount();
+        Configs::GameConfig::IncrementBoostersUsedAmount();
         return;
     }
     onZeroCountClick.Invoke();

@@ -86,7 +86,7 @@ public:
     void SetInitValues();
     void IncrementSessionId();
     void IncrementRewardedWatched();
-    void IncrementBoostersUsedAmount();
+    static void IncrementBoostersUsedAmount();
     void UpdateBoosters();
     bool ToggleNotification();
     void SetNotificationsState(bool state);

@@ -14,7 +14,7 @@ PurchasePictureForCoinsDialog* BuildCoinDialog(RectTransform& parent) {
     auto& skin = UiSkin::Default();
     auto& root = Ui::Stretch(parent, "PurchasePictureForCoinsDialog");
     // The dimmed screen behind the panel takes every touch; a touch on it closes the dialog.
-    auto& dim = Ui::AddImage(root, Color{0.10f, 0.08f, 0.16f, 0.62f});
+    auto& dim = Ui::AddImage(root, Color{0.10f, 0.08f, 0.16f, 0});  // fades in as it shows
     auto& dialog = root.GetSceneObject().AddComponent<PurchasePictureForCoinsDialog>();
     auto& dimButton = root.GetSceneObject().AddComponent<Button>();
     dimButton.targetGraphic.Reset(&dim);
@@ -26,6 +26,8 @@ PurchasePictureForCoinsDialog* BuildCoinDialog(RectTransform& parent) {
     });
 
     auto& panel = Ui::Place(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {820, 1060});
+    dialog.backImage.Reset(&dim);
+    dialog.panel.Reset(&panel);
     Ui::AddImage(panel, Color::White(), skin.rounded);
     Ui::AddButton(panel).transition = Selectable::Transition::None;  // touches on the panel stay there
     auto& previewRect = Ui::Place(panel, "Preview", {0.5f, 1}, {0.5f, 1}, {0, -60}, {620, 620});

@@ -5,10 +5,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "src/base/DeviceUtils.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/menu/CategoriesGridAdapter.h"
 #include "src/menu/TabsManager.h"
-#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 

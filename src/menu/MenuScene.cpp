@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Ui.h"
+#include "src/base/DeviceUtils.h"
 #include "src/boosters/CoinsCounter.h"
 #include "src/common/SimpleNotchMover.h"
 #include "src/core/CoinsManager.h"
@@ -22,7 +23,6 @@
 #include "src/menu/PromoBlockBuilder.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/menu/TabsManager.h"
-#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/Localization.h"
 #include "engine/ui/Ui.h"
+#include "src/base/DeviceUtils.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/core/GameManager.h"
 #include "src/menu/LoadingCircle.h"
@@ -14,7 +15,6 @@
 #include "src/remote/PromoLoader.h"
 #include "src/struct/GameSessionData.h"
 #include "src/ui/HorizontalScrollSnapPalette.h"
-#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Menu {
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/base/DeviceUtils.h"
 #include "src/common/ResolutionDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/ContentServerConfig.h"
@@ -21,7 +22,6 @@
 #include "src/remote/RemoteUtils.h"
 #include "src/struct/GameSessionData.h"
 #include "src/ui/HorizontalScrollSnapPalette.h"
-#include "src/base/DeviceUtils.h"
 #include "src/utils/MenuUtils.h"
 
 namespace Vellumink::Menu {

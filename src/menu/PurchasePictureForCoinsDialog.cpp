@@ -18,7 +18,9 @@ namespace Vellumink::Menu {
 using namespace Engine;
 
 void PurchasePictureForCoinsDialog::Awake() {
-    if (buyButton) {
+    DialogManager::Awake();
+    if (buyButton && !_buyBound) {
+        _buyBound = true;
         Ref<PurchasePictureForCoinsDialog> self(this);
         buyButton->onClick.Add(
             [self] {
@@ -30,7 +32,7 @@ void PurchasePictureForCoinsDialog::Awake() {
 }
 
 void PurchasePictureForCoinsDialog::Show(const std::string& pathToPreview, std::int32_t price) {
-    GetSceneObject().SetActive(true);
+    ShowDialog();
     if (infoCircle)
         infoCircle->alpha = 0;
     _noticeShowing = false;
@@ -119,12 +121,21 @@ Task<> PurchasePictureForCoinsDialog::NoticeSequence() {
     _noticeShowing = false;
 }
 
-void PurchasePictureForCoinsDialog::Close() {
+void PurchasePictureForCoinsDialog::ReleasePreview() {
     ++_previewSerial;
     if (previewImage)
         previewImage->texture.reset();
     _noticeShowing = false;
-    GetSceneObject().SetActive(false);
+}
+
+void PurchasePictureForCoinsDialog::CloseDialog() {
+    ReleasePreview();
+    DialogManager::CloseDialog();
+}
+
+void PurchasePictureForCoinsDialog::CloseDialogInstantly() {
+    ReleasePreview();
+    DialogManager::CloseDialogInstantly();
 }
 
 }  // namespace Vellumink::Menu

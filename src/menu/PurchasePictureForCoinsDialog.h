@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "src/common/ShellSeams.h"
+#include "src/dialogs/DialogManager.h"
 
 namespace Engine {
 class Button;
@@ -22,7 +22,7 @@ class Texture2D;
 
 namespace Vellumink::Menu {
 
-class PurchasePictureForCoinsDialog : public Common::DialogSeam {
+class PurchasePictureForCoinsDialog : public Dialogs::DialogManager {
 public:
     static constexpr float NoticeFadeInTime = 0.35f;
     static constexpr float NoticeStayTime = 1.0f;
@@ -48,16 +48,20 @@ public:
     bool IsNoticeShowing() const { return _noticeShowing; }
     std::int32_t Price() const { return _price; }
 
-    void Close() override;
+    // Closing, at once or after the frame, releases the preview.
+    void CloseDialog() override;
+    void CloseDialogInstantly() override;
     void Awake() override;
 
 private:
     void ShowNotice(const std::string& textKey, bool noCoins);
+    void ReleasePreview();
     Engine::Task<> NoticeSequence();
 
     std::int32_t _price = 0;
     bool _noticeShowing = false;
     std::uint64_t _previewSerial = 0;
+    bool _buyBound = false;  // Awake runs again on every show
 };
 
 }  // namespace Vellumink::Menu
