@@ -2,9 +2,9 @@
 // arrive later merged into built pages.
 #include <gtest/gtest.h>
 
+#include "src/base/DateTime.h"
 #include "src/menu/CellsBuilder.h"
 #include "src/struct/SavedData.h"
-#include "src/base/DateTime.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

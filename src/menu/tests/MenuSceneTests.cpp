@@ -2,11 +2,21 @@
 // the return to the page it was opened from, and the coin path.
 #include <gtest/gtest.h>
 
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/app/tests/ShellTestFixture.h"
 #include "src/core/CoinsManager.h"
 #include "src/menu/PictureOpener.h"
+#include "src/menu/ProfileAvatarSelector.h"
+#include "src/menu/ProfileManager.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
+#include "src/menu/SetAvatarDialog.h"
 #include "src/menu/TabsManager.h"
+#include "src/remote/Pathes.h"
+#include "src/struct/SavedData.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -178,6 +188,135 @@ TEST_F(MenuScene, TheCoinPathAsksForCoinsAndOpensWhatIsPaidOrUnlocked) {
     EXPECT_FALSE(dialog && dialog->IsShowing());
     ASSERT_TRUE(run.Pump([&] { return coloringLoads == 2; }));
     EXPECT_EQ(Core::CoinsManager::Current()->GetCoins(), 9);
+}
+
+// A small valid snapshot.
+void WriteSnapshot(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> pixels(4 * 4 * 3, 200);
+    auto png = Engine::EncodePngBytes(pixels.data(), 4, 4, 3);
+    std::filesystem::create_directories(path.parent_path());
+    Vk::Test::WriteText(path, std::string(png.begin(), png.end()));
+}
+
+int ActiveCells(const Menu::ProfileAvatarSelector& selector) {
+    int n = 0;
+    for (const auto& c : selector.avatars)
+        n += c && c->GetSceneObject().ActiveSelf() ? 1 : 0;
+    return n;
+}
+
+TEST_F(MenuScene, AvatarCellsComeFromFinishedAndFreeModeSnapshots) {
+    ASSERT_TRUE(Built());
+    auto root = Struct::Items::Current();
+    auto& colored = root->SavedData()->coloredItems;
+    auto record = [&](std::int32_t id, const std::string& name, int progress, bool free) {
+        Struct::ColoredItem r;
+        r.collectionId = id;
+        r.itemName = name;
+        r.byNumbersProgress = progress;
+        r.hasFreeMode = free;
+        colored.push_back(r);
+    };
+    using Remote::Pathes;
+    record(1, "both", 100, true);  // two cells, one under each filter
+    WriteSnapshot(Pathes::GetPathToPreviewByNumbers(1, "both"));
+    WriteSnapshot(Pathes::GetPathToPreviewFreeMode(1, "both"));
+    record(1, "half", 50, false);  // no cell
+    WriteSnapshot(Pathes::GetPathToPreviewByNumbers(1, "half"));
+    record(2, "broken", 100, false);  // not an image: left out
+    Vk::Test::WriteText(Pathes::GetPathToPreviewByNumbers(2, "broken"), "not a png");
+    record(2, "missing", 100, false);  // no file: left out
+
+    auto* profile = run.world.FindObjectOfType<Menu::ProfileManager>(true);
+    ASSERT_NE(profile, nullptr);
+    profile->OpenProfile();
+    run.Step();
+    auto* selector = run.world.FindObjectOfType<Menu::ProfileAvatarSelector>();
+    ASSERT_NE(selector, nullptr);
+    selector->Open();
+    ASSERT_EQ(selector->avatars.size(), 2u);
+    using Filter = Menu::ProfileAvatarSelector::Filter;
+    EXPECT_EQ(ActiveCells(*selector), 2);
+    selector->ApplyFilter(Filter::ByNumbers);
+    EXPECT_EQ(ActiveCells(*selector), 1);
+    selector->ApplyFilter(Filter::Free);
+    ASSERT_EQ(ActiveCells(*selector), 1);
+    Menu::ProfileAvatarCell* free = nullptr;
+    for (auto& c : selector->avatars) {
+        if (c->GetSceneObject().ActiveSelf())
+            free = c.Get();
+    }
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->isFreeModeAvatar);
+    free->Select();
+    EXPECT_EQ(Engine::Preferences::Shared().GetString(Struct::CommonStrings::PathToFileAvatar, ""),
+              Pathes::GetPathToPreviewFreeMode(1, "both").string());
+    EXPECT_TRUE(selector->avatars.empty());  // the selector closed
+    ASSERT_TRUE(profile->avatarRaw);
+    ASSERT_NE(profile->avatarRaw->texture, nullptr);
+    EXPECT_EQ(profile->avatarRaw->texture->Width(), 4);
+}
+
+TEST_F(MenuScene, StatisticsCountFinishedPicturesWithoutCoinPictures) {
+    ASSERT_TRUE(Built());
+    auto root = std::dynamic_pointer_cast<Struct::Categories>(Struct::Items::Current());
+    ASSERT_NE(root, nullptr);
+    // One free and one coin picture of the classic collection are finished.
+    std::string freeName, coinName;
+    for (const auto& item : root->allItems) {
+        if (item->categoryId != 0)
+            continue;
+        if (freeName.empty() && item->type() == ItemType::Free)
+            freeName = item->itemName;
+        if (coinName.empty() && item->type() == ItemType::Coins)
+            coinName = item->itemName;
+    }
+    ASSERT_FALSE(freeName.empty());
+    ASSERT_FALSE(coinName.empty());
+    root->SetItemWasFinished(0, freeName, ItemType::Free);
+    root->SetItemWasFinished(0, coinName, ItemType::Coins);
+
+    auto* profile = run.world.FindObjectOfType<Menu::ProfileManager>(true);
+    ASSERT_NE(profile, nullptr);
+    profile->FillStatistics();
+    auto& classic = *profile->classicStats;
+    EXPECT_EQ(classic.defTextFree->text, "1/" + std::to_string(root->GetCountItems(0, ItemType::Free)));
+    EXPECT_FALSE(classic.defFreeDone->ActiveSelf());
+    EXPECT_EQ(root->GetCountItems(0, ItemType::Ads), 0);
+    EXPECT_EQ(classic.defTextAds->text, "0/0");
+    EXPECT_TRUE(classic.defAdsDone->ActiveSelf());  // 0 of 0 is done
+    EXPECT_EQ(profile->doneText->text, "1");
+    EXPECT_EQ(classic.title->text, "Classic");
+}
+
+TEST_F(MenuScene, TheAvatarDialogStoresTheSnapshotOfTheModeThenClosesItself) {
+    ASSERT_TRUE(Built());
+    GameSessionData::CollectionId = 2;
+    GameSessionData::Item = std::make_shared<Struct::Item>("fox");
+    auto* canvas = run.world.FindObjectOfType<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto& dialog = Menu::BuildSetAvatarDialog(canvas->GetSceneObject());
+    for (bool byNumbers : {true, false}) {
+        SCOPED_TRACE(byNumbers ? "by numbers" : "free mode");
+        dialog.isByNumbersMode = [byNumbers] { return byNumbers; };
+        dialog.ShowDialog();
+        EXPECT_TRUE(dialog.IsShowing());
+        EXPECT_TRUE(dialog.common->ActiveSelf());
+        EXPECT_EQ(dialog.avatarChangedIcon->localScale.x, 0);
+        dialog.OnYesButtonClick();
+        auto expected = byNumbers ? Remote::Pathes::GetPathToPreviewByNumbers(2, "fox")
+                                  : Remote::Pathes::GetPathToPreviewFreeMode(2, "fox");
+        EXPECT_EQ(Engine::Preferences::Shared().GetString(Struct::CommonStrings::PathToFileAvatar, ""),
+                  expected.string());
+        EXPECT_FALSE(dialog.common->ActiveSelf());
+        double start = Engine::Time::TimeSinceStart();
+        run.StepUntilTime(start + 0.6);
+        EXPECT_NEAR(dialog.avatarChangedIcon->localScale.x, 1, 1e-3);  // grown, staying
+        run.StepUntilTime(start + 1.9);
+        EXPECT_TRUE(dialog.IsShowing());
+        run.StepUntilTime(start + 2.6);  // shrunk after 1.5 s, then closed
+        EXPECT_FALSE(dialog.IsShowing());
+    }
 }
 
 }  // namespace
