@@ -54,6 +54,8 @@ public:
 
 private:
     Display(Application& app, std::unique_ptr<RenderDevice> device);
+    // A window event of the platform: its kind and its two numbers.
+    void HandleWindowEvent(int event, int data1, int data2);
 
     Application& _app;
     std::unique_ptr<RenderDevice> _device;

@@ -1,6 +1,8 @@
 // SDL2's event queue turned into the display's events.
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "engine/render/Display.h"
 
 namespace Engine {
@@ -44,6 +46,69 @@ void Modifiers(Uint16 mod, bool& ctrl, bool& shift, bool& alt) {
     alt = (mod & KMOD_ALT) != 0;
 }
 
+// Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
+struct ScreenMapping {
+    float scaleX = 1, scaleY = 1, height = 0;
+    Vec2 operator()(float x, float y) const { return {x * scaleX, height - y * scaleY}; }
+};
+
+std::optional<PointerEvent> MousePointer(const SDL_Event& e, const ScreenMapping& toScreen) {
+    PointerEvent p;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID)
+                return std::nullopt;  // touches come as finger events
+            p.type = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up;
+            p.button = e.button.button;
+            p.position = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                return std::nullopt;
+            p.type = PointerEvent::Type::Move;
+            p.position = toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID)
+                return std::nullopt;
+            p.type = PointerEvent::Type::Wheel;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            p.position = toScreen(static_cast<float>(mx), static_cast<float>(my));
+            p.wheel = {e.wheel.preciseX, e.wheel.preciseY};
+            break;
+        }
+        default:
+            return std::nullopt;
+    }
+    Modifiers(static_cast<Uint16>(SDL_GetModState()), p.ctrl, p.shift, p.alt);
+    return p;
+}
+
+PointerEvent FingerPointer(const SDL_TouchFingerEvent& f, Uint32 type, int width, int height) {
+    PointerEvent p;
+    p.device = PointerEvent::Device::Touch;
+    p.type = type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+             : type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                    : PointerEvent::Type::Move;
+    p.finger = static_cast<std::int64_t>(f.fingerId);
+    // Finger positions are 0..1 of the window.
+    p.position = {f.x * static_cast<float>(width), (1.0f - f.y) * static_cast<float>(height)};
+    return p;
+}
+
+KeyEvent KeyEventOf(const SDL_KeyboardEvent& e) {
+    KeyEvent k;
+    k.down = e.type == SDL_KEYDOWN;
+    k.repeat = e.repeat != 0;
+    k.key = KeyOf(e.keysym.sym);
+    if (e.keysym.sym >= 32 && e.keysym.sym < 127)
+        k.character = static_cast<char32_t>(e.keysym.sym);
+    Modifiers(e.keysym.mod, k.ctrl, k.shift, k.alt);
+    return k;
+}
+
 }  // namespace
 
 void Display::StartTextInput() {
@@ -53,17 +118,43 @@ void Display::StopTextInput() {
     SDL_StopTextInput();
 }
 
+void Display::HandleWindowEvent(int event, int data1, int data2) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w = data1, h = data2;
+            if (auto* window = static_cast<SDL_Window*>(_device->NativeWindow()))
+                SDL_GL_GetDrawableSize(window, &w, &h);
+            _device->OnResized(w, h);
+            onResized.Invoke(w, h);
+            break;
+        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _app.SendPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            _app.SendPause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _app.SendFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _app.SendFocus(false);
+            break;
+        default:
+            break;
+    }
+}
+
 void Display::PollEvents() {
     auto* window = static_cast<SDL_Window*>(_device->NativeWindow());
     int windowW = _device->Width(), windowH = _device->Height();
     if (window)
         SDL_GetWindowSize(window, &windowW, &windowH);
-    // Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
-    auto toScreen = [&](float x, float y) {
-        float sx = windowW > 0 ? static_cast<float>(_device->Width()) / static_cast<float>(windowW) : 1.0f;
-        float sy = windowH > 0 ? static_cast<float>(_device->Height()) / static_cast<float>(windowH) : 1.0f;
-        return Vec2{x * sx, static_cast<float>(_device->Height()) - y * sy};
-    };
+    ScreenMapping toScreen;
+    toScreen.scaleX = windowW > 0 ? static_cast<float>(_device->Width()) / static_cast<float>(windowW) : 1.0f;
+    toScreen.scaleY =
+        windowH > 0 ? static_cast<float>(_device->Height()) / static_cast<float>(windowH) : 1.0f;
+    toScreen.height = static_cast<float>(_device->Height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (_nativeHook)
@@ -74,30 +165,7 @@ void Display::PollEvents() {
                 _app.Quit();
                 break;
             case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                        int w = e.window.data1, h = e.window.data2;
-                        if (window)
-                            SDL_GL_GetDrawableSize(window, &w, &h);
-                        _device->OnResized(w, h);
-                        onResized.Invoke(w, h);
-                        break;
-                    }
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        _app.SendPause(true);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        _app.SendPause(false);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        _app.SendFocus(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        _app.SendFocus(false);
-                        break;
-                    default:
-                        break;
-                }
+                HandleWindowEvent(e.window.event, e.window.data1, e.window.data2);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 _app.SendPause(true);
@@ -106,67 +174,22 @@ void Display::PollEvents() {
                 _app.SendPause(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (e.button.which == SDL_TOUCH_MOUSEID || !_listener)
-                    break;  // touches come as finger events
-                PointerEvent p;
-                p.type = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up;
-                p.button = e.button.button;
-                p.position = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                Modifiers(static_cast<Uint16>(SDL_GetModState()), p.ctrl, p.shift, p.alt);
-                _listener->OnPointerEvent(p);
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEWHEEL:
+                if (auto p = MousePointer(e, toScreen); p && _listener)
+                    _listener->OnPointerEvent(*p);
                 break;
-            }
-            case SDL_MOUSEMOTION: {
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !_listener)
-                    break;
-                PointerEvent p;
-                p.type = PointerEvent::Type::Move;
-                p.position = toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                Modifiers(static_cast<Uint16>(SDL_GetModState()), p.ctrl, p.shift, p.alt);
-                _listener->OnPointerEvent(p);
-                break;
-            }
-            case SDL_MOUSEWHEEL: {
-                if (e.wheel.which == SDL_TOUCH_MOUSEID || !_listener)
-                    break;
-                PointerEvent p;
-                p.type = PointerEvent::Type::Wheel;
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                p.position = toScreen(static_cast<float>(mx), static_cast<float>(my));
-                p.wheel = {e.wheel.preciseX, e.wheel.preciseY};
-                Modifiers(static_cast<Uint16>(SDL_GetModState()), p.ctrl, p.shift, p.alt);
-                _listener->OnPointerEvent(p);
-                break;
-            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                if (!_listener)
-                    break;
-                PointerEvent p;
-                p.device = PointerEvent::Device::Touch;
-                p.type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
-                         : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
-                                                  : PointerEvent::Type::Move;
-                p.finger = static_cast<std::int64_t>(e.tfinger.fingerId);
-                // Finger positions are 0..1 of the window.
-                p.position = {e.tfinger.x * static_cast<float>(_device->Width()),
-                              (1.0f - e.tfinger.y) * static_cast<float>(_device->Height())};
-                _listener->OnPointerEvent(p);
+            case SDL_FINGERMOTION:
+                if (_listener)
+                    _listener->OnPointerEvent(
+                        FingerPointer(e.tfinger, e.type, _device->Width(), _device->Height()));
                 break;
-            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                KeyEvent k;
-                k.down = e.type == SDL_KEYDOWN;
-                k.repeat = e.key.repeat != 0;
-                k.key = KeyOf(e.key.keysym.sym);
-                if (e.key.keysym.sym >= 32 && e.key.keysym.sym < 127) {
-                    k.character = static_cast<char32_t>(e.key.keysym.sym);
-                }
-                Modifiers(e.key.keysym.mod, k.ctrl, k.shift, k.alt);
+                const KeyEvent k = KeyEventOf(e.key);
                 if (_listener)
                     _listener->OnKeyEvent(k);
                 if (_quitOnEscape && k.down && k.key == Key::Escape) {

@@ -2,12 +2,36 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "src/common/CommonUiManager.h"
+#include "src/core/GameManagerCore.h"
+#include "src/dialogs/RewardedVideoDialogs.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticsManager.h"
 #include "src/services/MusicManager.h"
 #include "src/services/SoundsVibroManager.h"
 
 namespace Vellumink::Boosters {
+
+namespace {
+
+// The app's shared rewarded-video dialogs, held by the shared UI of the data controller.
+template <class D>
+D* SharedDialog(Engine::Ref<Common::DialogSeam> Common::CommonUiManager::*field) {
+    auto* core = Core::GameManagerCore::Instance();
+    auto* ui = core ? core->uiManager.Get() : nullptr;
+    return ui ? dynamic_cast<D*>(((*ui).*field).Get()) : nullptr;
+}
+
+Dialogs::RewardedVideoNotLoaded* NotLoadedDialog() {
+    return SharedDialog<Dialogs::RewardedVideoNotLoaded>(
+        &Common::CommonUiManager::rewardedVideoNotLoadedDialog);
+}
+
+Dialogs::RewardedVideoClosedDialog* ClosedDialog() {
+    return SharedDialog<Dialogs::RewardedVideoClosedDialog>(&Common::CommonUiManager::rewardedVideoDialog);
+}
+
+}  // namespace
 
 SceneServices& SceneServices::Current() {
     static SceneServices services;
@@ -117,25 +141,44 @@ void SceneServices::LogBoosterShopOpen(const std::string& fromWhere) {
 }
 
 bool SceneServices::ShowNotLoadedDialog(DialogState state, Action onVideoComplete, Action onVideoClosed) {
-    auto& f = Current().showNotLoadedDialog;
-    if (!f) {
+    if (auto& f = Current().showNotLoadedDialog) {
+        f(state, std::move(onVideoComplete), std::move(onVideoClosed));
+        return true;
+    }
+    auto* dialog = NotLoadedDialog();
+    if (!dialog) {
         Engine::Log::Warning("Rewarded video not available; no dialog to say so");
         return false;
     }
-    f(state, std::move(onVideoComplete), std::move(onVideoClosed));
+    if (state == DialogState::Brush)
+        dialog->SetBrushesText();
+    else if (state == DialogState::Picture)
+        dialog->SetPicText();
+    else
+        dialog->SetHintsText();
+    dialog->onVideoComplete = std::move(onVideoComplete);
+    dialog->onVideoClosed = std::move(onVideoClosed);
+    dialog->ShowDialog();
     return true;
 }
 
 bool SceneServices::ShowClosedDialog(DialogState state, Action onVideoComplete, Action onVideoNotLoaded) {
-    auto& f = Current().showClosedDialog;
-    if (!f)
+    if (auto& f = Current().showClosedDialog) {
+        f(state, std::move(onVideoComplete), std::move(onVideoNotLoaded));
+        return true;
+    }
+    auto* dialog = ClosedDialog();
+    if (!dialog)
         return false;
-    f(state, std::move(onVideoComplete), std::move(onVideoNotLoaded));
+    dialog->SetDialogState(static_cast<Dialogs::RewardedVideoClosedDialog::DialogState>(state));
+    dialog->onVideoComplete = std::move(onVideoComplete);
+    dialog->onVideoNotLoaded = std::move(onVideoNotLoaded);
+    dialog->ShowDialog();
     return true;
 }
 
 bool SceneServices::HasClosedDialog() {
-    return static_cast<bool>(Current().showClosedDialog);
+    return static_cast<bool>(Current().showClosedDialog) || ClosedDialog() != nullptr;
 }
 
 }  // namespace Vellumink::Boosters

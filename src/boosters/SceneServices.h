@@ -35,7 +35,7 @@ struct SceneServices {
         logBoosterUse;
     std::function<void(const std::string& fromWhere)> logBoosterShopOpen;
     // The shared dialogs: "no video available" (it shows a booster's top text) and "the video
-    // was closed early" (it can start the video again).
+    // was closed early" (it can start the video again); by default the app's shared ones.
     std::function<void(DialogState state, Action onVideoComplete, Action onVideoClosed)> showNotLoadedDialog;
     std::function<void(DialogState state, Action onVideoComplete, Action onVideoNotLoaded)> showClosedDialog;
 

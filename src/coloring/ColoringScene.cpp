@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/Files.h"
+#include "src/coloring/finish/FinishScene.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
 #include "src/coloring/surround/SurroundScene.h"
 #include "src/core/CatalogueFiles.h"
@@ -86,6 +87,7 @@ ColoringSceneObjects BuildColoringScene(World& world) {
     ScenePart::BuildColoringDialogs(s);
     ScenePart::ConnectController(s);
     ScenePart::ConnectFrame(s);
+    BuildFinishScreen(world, s);
     return s;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/World.h"
 #include "src/common/SceneNames.h"
+#include "src/dialogs/DialogScenes.h"
 
 namespace Engine {
 class Button;
@@ -36,6 +37,7 @@ class ColoringSurroundManager;
 class ColoringFreeModeManger;
 class FreeModeFrontMeshesManager;
 class FreeModeUiManager;
+class FinishScreenManager;
 class CustomFocusTool;
 class CustomTouchCamera;
 class GeneralColoringManager;
@@ -77,6 +79,7 @@ struct ColoringSceneObjects {
     FreeModeFrontMeshesManager* freeOverlays = nullptr;
     Engine::SceneObject* freeModePanel = nullptr;
     FreeModeUiManager* freeUi = nullptr;
+    FinishScreenManager* finish = nullptr;
 
     // The frame: the top bar's controls and the bottom area.
     Engine::RectTransform* topBar = nullptr;
@@ -97,6 +100,8 @@ struct ColoringSceneObjects {
     Boosters::GiftBoostersManager* gift = nullptr;
     Boosters::AddBoostersManager* addBoosters = nullptr;
     ColoringDialogsManager* dialogs = nullptr;
+    // The scene's small dialogs (restart, save progress, booster offer, coins, …).
+    Dialogs::ColoringDialogs smallDialogs;
 };
 
 // Builds the scene into the world's active scene (inside a build scope).

@@ -1,5 +1,7 @@
 #include "src/coloring/GeneralColoringManager.h"
 
+#include <utility>
+
 #include "engine/content/ContentStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -9,15 +11,19 @@
 #include "engine/tween/Tween.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringConsts.h"
+#include "src/coloring/ColoringUtils.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
+#include "src/coloring/finish/FinishScreenManager.h"
 #include "src/coloring/freemode/ColoringFreeModeManger.h"
 #include "src/coloring/freemode/ui/FreeModeUiManager.h"
 #include "src/coloring/surround/ColoringSurroundManager.h"
 #include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/common/ResolutionDetection.h"
+#include "src/core/CoinsManager.h"
 #include "src/remote/ContentLoaders.h"
+#include "src/services/SoundsVibroManager.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
@@ -170,6 +176,11 @@ void GeneralColoringManager::Init() {
     }
     if (auto* preview = previewManager.Get())
         preview->InitCamera(w, h, item.offset);
+    if (auto* finish = finishScreenManager.Get()) {
+        finish->Init(this);
+        finish->InitCamera(w, h, item.offset);
+        finish->SetBottomButtonsSizes();
+    }
 }
 
 Engine::Vec2 GeneralColoringManager::WorldToPicture(Engine::Vec2 world) const {
@@ -250,6 +261,29 @@ void GeneralColoringManager::FinishLevel() {
     if (camera)
         camera->SetEnabled(false);
     onFinishLevel.Invoke();
+    auto* finish = finishScreenManager.Get();
+    if (finish)
+        finish->StartShowFinishCanvas();
+    float y = 0;
+    if (finish && usingMandalaFinishScreenManager) {
+        if (IsByNumbersMode()) {
+            finish->StartFireworks();
+            Engine::Ref<FinishScreenManager> finishRef = finish;
+            _finishReplay = StartCoroutine(ReproduceColoringAndDoAction([this, finishRef] {
+                if (finishRef)
+                    finishRef->ShowBottomPanelAndMoveMiddlePanel();
+                ShowGetCoinsDialogIfNeeded();
+            }));
+        } else {
+            finish->ShowBottomPanelAndMoveMiddlePanelImmediate();
+            Engine::Tweens::DelayedCall(ColoringConsts::ShowingFinalScreenTime, [this] {
+                ShowGetCoinsDialogIfNeeded();
+            })->SetTarget(*this);
+        }
+        y = finish->GetMiddlePanelAnchoredPosY();
+    } else if (finish) {
+        y = finish->GetMainImageAnchoredPosY();
+    }
     if (!camera || !_picture || !camera->GetCamera())
         return;
     // Frame the finished picture for the finish screen.
@@ -259,7 +293,7 @@ void GeneralColoringManager::FinishLevel() {
     float canvasWidth = ui ? ui->finishCanvasWidth : 1080.0f;
     float m = std::min(w, h);
     float size = std::max(m, aspect > 0 ? m / aspect : m);
-    float imageOffset = ui ? ui->GetImageOffset(0) : 0.0f;
+    float imageOffset = ui ? ui->GetImageOffset(y) : 0.0f;
     float orthoSize = size * 0.5f * canvasWidth / 1250.0f;
     float offset = (w < h && GameSessionData::Item) ? GameSessionData::Item->offset : 0.0f;
     if (ui)
@@ -269,9 +303,71 @@ void GeneralColoringManager::FinishLevel() {
 }
 
 void GeneralColoringManager::ReproduceColoring() {
+    if (auto* sounds = Core::SoundsVibroManager::Current())
+        sounds->PlayClick();
+    auto* finish = finishScreenManager.Get();
+    if (finish)
+        finish->StopShining();
     isReproduceColoring = true;
-    if (auto* m = _currentManager.Get())
-        m->ReproduceColoring([this] { isReproduceColoring = false; });
+    Engine::Ref<FinishScreenManager> finishRef = finish;
+    if (auto* m = _currentManager.Get()) {
+        m->ReproduceColoring([this, finishRef] {
+            isReproduceColoring = false;
+            if (finishRef && finishRef->IsShown())
+                finishRef->DoShine();
+            if (auto after = std::exchange(_afterReplay, nullptr))
+                after();
+        });
+    }
+}
+
+Engine::Task<> GeneralColoringManager::ReproduceColoringAndDoAction(std::function<void()> after) {
+    co_await Engine::WaitForSeconds{ColoringConsts::ShowingFinalScreenTime};
+    if (isReproduceColoring) {
+        // A replay asked for meanwhile is left to run; what follows waits for its end.
+        _afterReplay = std::move(after);
+        co_return;
+    }
+    auto* finish = finishScreenManager.Get();
+    if (finish)
+        finish->StopShining();
+    Engine::Ref<FinishScreenManager> finishRef = finish;
+    if (auto* m = _currentManager.Get()) {
+        m->ReproduceColoring([finishRef, after] {
+            if (finishRef && finishRef->IsShown())
+                finishRef->DoShine();
+            if (after)
+                after();
+        });
+    }
+}
+
+void GeneralColoringManager::ShowGetCoinsDialogIfNeeded() {
+    auto items = Struct::Items::Current();
+    if (!items)
+        return;
+    int progress = IsByNumbersMode() ? items->GetByNumbersModeItemProgress(_collectionId, _itemName)
+                                     : items->GetFreeModeItemProgress(_collectionId, _itemName);
+    if (progress != 100 || itemWasFinishedEarlier)
+        return;
+    itemWasFinishedEarlier = true;
+    if (getCoinsDialog) {
+        getCoinsDialog();
+        return;
+    }
+    // As the dialog does: at most once a day, the coins given the moment it would show.
+    if (!ColoringUtils::ShouldShowGetCoinsDialog())
+        return;
+    auto* coins = Core::CoinsManager::Current();
+    if (!coins) {
+        Engine::Log::Warning("Coin reward - no coin manager; nothing given");
+        return;
+    }
+    coins->AddCoins(rewardCoins);
+    ColoringUtils::MarkAsShownGetCoinsDialog();
+    if (auto* sounds = Core::SoundsVibroManager::Current())
+        sounds->PlayAddCoins();
+    Engine::Log::Info("Coin reward - {} for finishing {}/{}", rewardCoins, _collectionId, _itemName);
 }
 
 void GeneralColoringManager::StopReproduceColoring() {
@@ -283,6 +379,11 @@ void GeneralColoringManager::StopReproduceColoring() {
 void GeneralColoringManager::ClearPrevData() {
     if (auto* surround = surroundManager.Get())
         surround->ClearSurrounds();
+    if (auto* finish = finishScreenManager.Get())
+        finish->HideFinishCanvas();
+    StopCoroutine(_finishReplay);
+    _finishReplay = 0;
+    _afterReplay = nullptr;
     _svgAssetHandle.Release();
     _numbersHandle.Release();
     if (auto* byNumbers = coloringByNumbers.Get()) {

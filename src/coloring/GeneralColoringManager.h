@@ -27,6 +27,7 @@ class ColoringByNumbersManager;
 class ColoringFreeModeManger;
 class ColoringSurroundManager;
 class CustomTouchCamera;
+class FinishScreenManager;
 class PreviewManager;
 class GeneralUiManager;
 class SplashesPool;
@@ -42,10 +43,16 @@ public:
     Engine::Ref<PreviewManager> previewManager;
     Engine::Ref<ColoringSurroundManager> surroundManager;
     Engine::Ref<SplashesPool> splashes;
+    Engine::Ref<FinishScreenManager> finishScreenManager;
     Engine::Ref<GeneralUiManager> uiManager;
     bool itemWasFinishedEarlier = false;
     bool usingMandalaFinishScreenManager = false;
     bool isReproduceColoring = false;
+    // The coin reward dialog for a first finish: shows itself when it is due (at most once a
+    // day) and gives the coins. Without one, the reward is given as the dialog would.
+    std::function<void()> getCoinsDialog;
+    // The coins a first finish gives when no dialog is set.
+    int rewardCoins = 1;
 
     // Raised with the percentage after every save of the current mode's progress.
     Engine::Event<int> onProgressSaved;
@@ -93,6 +100,11 @@ public:
     void PlayClick() { onPlayClick.Invoke(); }
     void FinishLevel();
     void ReproduceColoring();
+    // The panel layout's replay after the finish: a pause, the sparkle stopped, then the
+    // current mode's replay; `after` runs when it ends.
+    Engine::Task<> ReproduceColoringAndDoAction(std::function<void()> after);
+    void ShowGetCoinsDialogIfNeeded();
+    FinishScreenManager* FinishScreen() const { return finishScreenManager.Get(); }
     void StopReproduceColoring();
     void ClearPrevData();
     void StartNewPicture();
@@ -123,6 +135,8 @@ private:
     std::string _collectionName;
     std::string _itemName;
     bool _loaded = false;
+    std::function<void()> _afterReplay;
+    Engine::CoroutineId _finishReplay = 0;
 };
 
 }  // namespace Vellumink::Coloring

@@ -3,8 +3,13 @@
 #include "engine/ui/UiSkin.h"
 #include "src/boosters/SceneServices.h"
 #include "src/coloring/ColoringDialogsManager.h"
+#include "src/coloring/ColoringManager.h"
+#include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
 #include "src/coloring/scene/FrameWidgets.h"
+#include "src/coloring/ui/SwitchModesButton.h"
+#include "src/coloring/ui/TabsManager.h"
+#include "src/dialogs/DialogScenes.h"
 #include "src/ui/LocalizedText.h"
 
 namespace Vellumink::Coloring::ScenePart {
@@ -61,6 +66,36 @@ SceneObject& BuildLongTapDialog(RectTransform& canvas, ColoringDialogsManager& m
     return dialog.GetSceneObject();
 }
 
+// The save-progress dialog: shown by the free-mode tab and by the mode-switch button of an
+// unlocked picture in the by-numbers mode (the data is saved by then); OK enters free mode.
+// The booster offer dialog: its main button runs the booster's rewarded video.
+void BindSmallDialogs(ColoringSceneObjects& s) {
+    Ref<Dialogs::SaveProgressDialog> save = s.smallDialogs.saveProgress;
+    Ref<GeneralColoringManager> controller = s.controller;
+    if (save) {
+        save->onRightButtonClick.Add([controller] {
+            if (controller && controller->IsByNumbersMode())
+                controller->SwitchModes(false);
+        });
+        auto show = [save] {
+            if (save)
+                save->ShowDialog();
+        };
+        s.tabs->showSaveProgressDialog = show;
+        s.switchModesButton->showSaveProgressDialog = show;
+    }
+    Ref<Dialogs::BoostersDialog> offer = s.smallDialogs.boosters;
+    if (offer) {
+        s.switchModesButton->showOfferDialog = [offer](Struct::BoosterType, std::function<void()> watch) {
+            if (!offer)
+                return;
+            offer->onRightButtonClick.Clear();
+            offer->onRightButtonClick.Add(std::move(watch));
+            offer->ShowDialog();
+        };
+    }
+}
+
 }  // namespace
 
 void BuildColoringDialogs(ColoringSceneObjects& s) {
@@ -68,6 +103,8 @@ void BuildColoringDialogs(ColoringSceneObjects& s) {
     s.dialogs = &object.AddComponent<ColoringDialogsManager>();
     s.dialogs->longtapFeatureDialog.Reset(
         &BuildLongTapDialog(*s.canvas->GetComponent<RectTransform>(), *s.dialogs));
+    s.smallDialogs = Dialogs::BuildColoringDialogs(*s.canvas);
+    BindSmallDialogs(s);
 }
 
 }  // namespace Vellumink::Coloring::ScenePart

@@ -10,12 +10,14 @@ namespace Vellumink::Coloring::RenderLayers {
 constexpr int Picture = 0;
 constexpr int SceneOnly = 8;
 constexpr int Watermark = 11;
+// The finish screen's fireworks and stars: for the finish camera alone.
+constexpr int FinishEffects = 12;
 
 constexpr std::uint32_t Bit(int layer) {
     return 1u << layer;
 }
-// The scene camera: everything but the watermark.
-constexpr std::uint32_t SceneCameraMask = ~Bit(Watermark);
+// The scene camera: everything but the watermark and the finish effects.
+constexpr std::uint32_t SceneCameraMask = ~(Bit(Watermark) | Bit(FinishEffects));
 // The preview and finish cameras: the picture and its surround.
 constexpr std::uint32_t PictureMask = Bit(Picture);
 // The share image: the picture and the watermark.

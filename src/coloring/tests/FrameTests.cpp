@@ -29,6 +29,7 @@
 #include "src/coloring/ui/BackButton.h"
 #include "src/coloring/ui/SwitchModesButton.h"
 #include "src/coloring/ui/TabsManager.h"
+#include "src/dialogs/SmallDialogs.h"
 #include "src/struct/CatalogueDocuments.h"
 #include "src/struct/Categories.h"
 #include "src/struct/CommonStrings.h"
@@ -254,7 +255,7 @@ TEST_F(FrameTest, TheModeSwitchPaysOnceAndAnUnlockedPictureSwitchesFree) {
     UseSavedData();
     Open();
     ASSERT_TRUE(switchModes->GetSceneObject().ActiveSelf());
-    switchModes->button->Press();  // no confirmation dialog in this scene: it pays and switches
+    switchModes->button->Press();  // no confirmation step here: it pays and switches
     EXPECT_FALSE(controller->IsByNumbersMode());
     EXPECT_EQ(Prefs().GetInt(CommonStrings::BoostersKeys.at(Struct::BoosterType::Brush), -1), 4);
     EXPECT_TRUE(switchModes->DecrementBoostersCount());  // unlocked: nothing more to pay
@@ -265,8 +266,14 @@ TEST_F(FrameTest, TheModeSwitchPaysOnceAndAnUnlockedPictureSwitchesFree) {
     app->RunFor(1.2);
     tabs->numbersTab->button->Press();
     EXPECT_TRUE(controller->IsByNumbersMode());
+    // The free-mode tab asks through the save-progress dialog; its OK enters free mode.
     app->RunFor(1.2);
     tabs->freeModeTab->button->Press();
+    EXPECT_TRUE(controller->IsByNumbersMode());
+    auto* save = app->GetWorld().FindObjectOfType<Dialogs::SaveProgressDialog>(true);
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->IsShowing());
+    save->OnRightButtonCLick();
     EXPECT_FALSE(controller->IsByNumbersMode());
     EXPECT_EQ(Prefs().GetInt(CommonStrings::BoostersKeys.at(Struct::BoosterType::Brush), -1), 4);
 }
@@ -275,12 +282,22 @@ TEST_F(FrameTest, TheModeSwitchAtZeroAsksForAVideoAndSwitchesWhenWatched) {
     Prefs().SetInt(CommonStrings::BoostersKeys.at(Struct::BoosterType::Brush), 0);
     Open();
     EXPECT_EQ(Shown(*switchModes), "badge");
+    // At zero the booster offer dialog opens; its main button asks for the video.
+    auto* offerDialog = app->GetWorld().FindObjectOfType<Dialogs::BoostersDialog>(true);
+    ASSERT_TRUE(offerDialog);
     AnswerRewarded("none");
     switchModes->button->Press();
+    EXPECT_TRUE(offerDialog->IsShowing());
+    EXPECT_TRUE(rewardedPlaces.empty());
+    offerDialog->OnRightButtonCLick();
+    ASSERT_EQ(rewardedPlaces.size(), 1u);
+    EXPECT_EQ(dialogsShown, std::vector<std::string>{"not loaded"});
     EXPECT_TRUE(controller->IsByNumbersMode());
     EXPECT_FALSE(switchModes->DecrementBoostersCount());
+    app->RunFor(0.5);
     AnswerRewarded("complete");
     switchModes->button->Press();
+    offerDialog->OnRightButtonCLick();
     ASSERT_EQ(rewardedPlaces.size(), 2u);
     EXPECT_EQ(rewardedPlaces[1], "SwitchModesButton");
     // The booster is granted and spent on the switch.

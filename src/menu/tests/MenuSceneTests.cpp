@@ -4,11 +4,13 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/app/tests/ShellTestFixture.h"
 #include "src/core/CoinsManager.h"
+#include "src/dialogs/DownloadingBundleDialog.h"
 #include "src/menu/PictureOpener.h"
 #include "src/menu/ProfileAvatarSelector.h"
 #include "src/menu/ProfileManager.h"
@@ -17,6 +19,7 @@
 #include "src/menu/TabsManager.h"
 #include "src/remote/Pathes.h"
 #include "src/struct/SavedData.h"
+#include "tests/server/TestServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -316,6 +319,59 @@ TEST_F(MenuScene, TheAvatarDialogStoresTheSnapshotOfTheModeThenClosesItself) {
         EXPECT_TRUE(dialog.IsShowing());
         run.StepUntilTime(start + 2.6);  // shrunk after 1.5 s, then closed
         EXPECT_FALSE(dialog.IsShowing());
+    }
+}
+
+TEST_F(MenuScene, AnOnlinePictureOfflineSaysItNeedsTheInternetInsteadOfOpening) {
+    ASSERT_TRUE(Built());
+    auto root = std::dynamic_pointer_cast<Struct::Categories>(Struct::Items::Current());
+    std::shared_ptr<Struct::XmlItem> online;
+    for (const auto& item : root->allItems) {
+        if (!online && item->isOnline && item->type() != ItemType::Coins)
+            online = item;
+    }
+    ASSERT_NE(online, nullptr) << "the shipped catalogue lists online pictures";
+    ImageCellModel cell;
+    cell.categoryId = online->categoryId;
+    cell.picName = online->itemName;
+    cell.isOnline = true;
+    cell.xmlItem = online;
+    Opener()->OnPreviewClick(cell);
+    auto* download = run.world.FindObjectOfType<Dialogs::DownloadingBundleDialog>(true);
+    ASSERT_NE(download, nullptr);
+    ASSERT_TRUE(run.Pump([&] { return download->IsShowing(); }));
+    run.StepUntilTime(Engine::Time::TimeSinceStart() + 1.0);
+    EXPECT_NEAR(download->notLoadedStage->alpha, 1, 1e-3);  // "needs the internet"
+    EXPECT_EQ(coloringLoads, 0);
+    // The unlock was recorded before the check, as the open path says.
+    EXPECT_TRUE(root->HasUnlockedItem(online->categoryId, online->itemName, ItemType::Free));
+}
+
+// Whether any text on screen reads the given localised key.
+bool Shows(Engine::World& world, const char* key) {
+    std::string text = Engine::Localization::Current().Get(key);
+    for (auto* t : world.FindObjectsOfType<Engine::Text>()) {
+        if (t->text == text)
+            return true;
+    }
+    return false;
+}
+
+TEST(MenuStatus, OnlyDocumentsReadFromTheServerMakeTheCatalogueCurrent) {
+    // Nothing listens; then a server that answers the probe while every document fails.
+    Vk::Test::TempDir dir;
+    Vk::Test::WriteText(dir / "server/vellumink-data/internet_checker.txt", "ok");
+    Vk::Test::TestServer probeOnly(dir / "server");
+    for (std::string url : {std::string(DeadServer), probeOnly.Url()}) {
+        SCOPED_TRACE(url);
+        Vk::Test::TempDir data;
+        ShellRun run(data / "data", url);
+        run.Launch();
+        ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
+        run.Step(2);
+        EXPECT_EQ(GameSessionData::isInternetAvailable, url != DeadServer);
+        EXPECT_TRUE(Shows(run.world, "Menu/Offline"));
+        EXPECT_FALSE(Shows(run.world, "Menu/UpToDate"));
     }
 }
 
