@@ -1,7 +1,8 @@
 // Free mode as a user plays it, on the real program headless: from the menu the sunflower
 // opens, the mode switch goes to free mode, a palette colour, a colour from the wheel and one
 // taken with the pipette paint three regions, an undo takes the last one back and a redo
-// puts it again; a second start opens the picture, its free-mode tab shows the same colours.
+// puts it again; a second start opens the picture and its free-mode tab shows the same
+// colours.
 // The screenshots are checked by region colour (and kept in VK_COLORING_SHOTS when set).
 #include <gtest/gtest.h>
 
@@ -79,8 +80,10 @@ TEST(FreeModeProgram, PaintingWithEveryToolSurvivesARestart) {
                             Tap(otherLeaf[0], otherLeaf[1]) + shot("piped.png") + Tap(61, 824) +
                             shot("undone.png") + Tap(110, 824) + shot("first.png") + "quit\n");
     ASSERT_EQ(RunProgram(app + " --script " + (dir / "first.script").string()), 0);
-    // The picture opens by numbers; its free-mode tab is the second.
-    Vk::Test::WriteText(dir / "second.script", open + Tap(312, 50, 1.0) + shot("second.png") + "quit\n");
+    // The picture opens by numbers; its free-mode tab is the second, and the dialog that
+    // tells both versions are kept is confirmed.
+    Vk::Test::WriteText(dir / "second.script",
+                        open + Tap(312, 50, 1.0) + Tap(270, 635, 1.0) + shot("second.png") + "quit\n");
     ASSERT_EQ(RunProgram(app + " --script " + (dir / "second.script").string()), 0);
     ASSERT_TRUE(fs::exists(data / "1" / "sunflower_free.txt"));
 
