@@ -109,85 +109,18 @@ void InputSystem::Take(const InputEvent& e) {
         case T::Touch:
             Pointer(e.id, e.phase, WindowToScreen(e.position));
             break;
-        case T::MouseButton: {
-            Vec2 p = WindowToScreen(e.position);
-            _mousePosition = p;
-            if (e.button == MouseButton::Left) {
-                if (e.down && !_leftDown) {
-                    _leftDown = true;
-                    Pointer(PointerIds::Mouse, PointerPhase::Down, p);
-                } else if (!e.down && _leftDown) {
-                    _leftDown = false;
-                    Pointer(PointerIds::Mouse, PointerPhase::Up, p);
-                }
-            } else if (e.button == MouseButton::Right) {
-                if (e.down && _pinchMode == DesktopPinch::None) {
-                    _pinchMode = DesktopPinch::RightDrag;
-                    _rightDragStartY = p.y;
-                    _pinchCenter = p;
-                    _pinchRadius = settings.desktopPinchRadiusPx;
-                    Pointer(PointerIds::PinchA, PointerPhase::Down, p - Vec2{_pinchRadius, 0});
-                    Pointer(PointerIds::PinchB, PointerPhase::Down, p + Vec2{_pinchRadius, 0});
-                } else if (!e.down && _pinchMode == DesktopPinch::RightDrag) {
-                    EndDesktopPinch();
-                }
-            }
+        case T::MouseButton:
+            TakeMouseButton(e.button, e.down, WindowToScreen(e.position));
             break;
-        }
-        case T::MouseMove: {
-            Vec2 p = WindowToScreen(e.position);
-            _mousePosition = p;
-            if (_leftDown)
-                Pointer(PointerIds::Mouse, PointerPhase::Move, p);
-            if (_pinchMode == DesktopPinch::RightDrag) {
-                // Dragging up spreads the fingers (zoom in), down brings them together.
-                float doublings = (p.y - _rightDragStartY) / settings.rightDragPixelsPerDoubling;
-                UpdateDesktopPinch(_pinchCenter, settings.desktopPinchRadiusPx * std::exp2(doublings));
-            }
+        case T::MouseMove:
+            TakeMouseMove(WindowToScreen(e.position));
             break;
-        }
-        case T::MouseWheel: {
-            Vec2 p = WindowToScreen(e.position);
-            _mousePosition = p;
-            if (e.wheel == 0 || _pinchMode == DesktopPinch::RightDrag)
-                break;
-            if (_pinchMode == DesktopPinch::None) {
-                auto wheelRouters = _wheelRouters;
-                bool taken = false;
-                for (auto& r : wheelRouters) {
-                    if (r.second(p, e.wheel)) {
-                        taken = true;
-                        break;
-                    }
-                }
-                if (taken)
-                    break;
-                _pinchMode = DesktopPinch::Wheel;
-                _pinchCenter = p;
-                _pinchRadius = settings.desktopPinchRadiusPx;
-                Pointer(PointerIds::PinchA, PointerPhase::Down, p - Vec2{_pinchRadius, 0});
-                Pointer(PointerIds::PinchB, PointerPhase::Down, p + Vec2{_pinchRadius, 0});
-            }
-            float radius = _pinchRadius * std::pow(settings.wheelStepScale, e.wheel);
-            UpdateDesktopPinch(_pinchCenter, std::clamp(radius, 4.0f, 100000.0f));
-            _lastWheelTime = _app.GetWorld().GetTime().time;
+        case T::MouseWheel:
+            TakeMouseWheel(e.wheel, WindowToScreen(e.position));
             break;
-        }
-        case T::Key: {
-            if (e.key == KeyCode::Unknown || e.key >= KeyCode::Count)
-                break;
-            std::size_t i = Index(e.key);
-            if (e.down) {
-                if (!_held.test(i))
-                    _pressed.set(i);
-                _held.set(i);
-            } else {
-                if (_held.test(i))
-                    _released.set(i);
-                _held.reset(i);
-            }
+        case T::Key:
+            TakeKey(e.key, e.down);
             break;
-        }
         case T::Text:
             _text += e.text;
             break;
@@ -199,23 +132,98 @@ void InputSystem::Take(const InputEvent& e) {
             break;
         case T::Focus:
             _focused = e.down;
-            if (!_focused) {
-                // Lost focus: every finger and key is let go, so no gesture stays pressed.
-                std::vector<int> ids;
-                for (auto& p : _pointers) {
-                    if (std::find(_endedThisFrame.begin(), _endedThisFrame.end(), p.id) ==
-                        _endedThisFrame.end())
-                        ids.push_back(p.id);
-                }
-                for (int id : ids)
-                    Pointer(id, PointerPhase::Cancel, {});
-                _leftDown = false;
-                _pinchMode = DesktopPinch::None;
-                _released |= _held;
-                _held.reset();
-            }
+            if (!_focused)
+                LetEverythingGo();
             break;
     }
+}
+
+void InputSystem::TakeMouseButton(MouseButton button, bool down, Vec2 p) {
+    _mousePosition = p;
+    if (button == MouseButton::Left) {
+        if (down && !_leftDown) {
+            _leftDown = true;
+            Pointer(PointerIds::Mouse, PointerPhase::Down, p);
+        } else if (!down && _leftDown) {
+            _leftDown = false;
+            Pointer(PointerIds::Mouse, PointerPhase::Up, p);
+        }
+    } else if (button == MouseButton::Right) {
+        if (down && _pinchMode == DesktopPinch::None) {
+            _pinchMode = DesktopPinch::RightDrag;
+            _rightDragStartY = p.y;
+            StartDesktopPinch(p);
+        } else if (!down && _pinchMode == DesktopPinch::RightDrag) {
+            EndDesktopPinch();
+        }
+    }
+}
+
+void InputSystem::TakeMouseMove(Vec2 p) {
+    _mousePosition = p;
+    if (_leftDown)
+        Pointer(PointerIds::Mouse, PointerPhase::Move, p);
+    if (_pinchMode == DesktopPinch::RightDrag) {
+        // Dragging up spreads the fingers (zoom in), down brings them together.
+        float doublings = (p.y - _rightDragStartY) / settings.rightDragPixelsPerDoubling;
+        UpdateDesktopPinch(_pinchCenter, settings.desktopPinchRadiusPx * std::exp2(doublings));
+    }
+}
+
+void InputSystem::TakeMouseWheel(float wheel, Vec2 p) {
+    _mousePosition = p;
+    if (wheel == 0 || _pinchMode == DesktopPinch::RightDrag)
+        return;
+    if (_pinchMode == DesktopPinch::None) {
+        // A router (a scroll view under the pointer) may take the wheel before it becomes a pinch.
+        auto wheelRouters = _wheelRouters;
+        for (auto& r : wheelRouters) {
+            if (r.second(p, wheel))
+                return;
+        }
+        _pinchMode = DesktopPinch::Wheel;
+        StartDesktopPinch(p);
+    }
+    float radius = _pinchRadius * std::pow(settings.wheelStepScale, wheel);
+    UpdateDesktopPinch(_pinchCenter, std::clamp(radius, 4.0f, 100000.0f));
+    _lastWheelTime = _app.GetWorld().GetTime().time;
+}
+
+void InputSystem::TakeKey(KeyCode key, bool down) {
+    if (key == KeyCode::Unknown || key >= KeyCode::Count)
+        return;
+    std::size_t i = Index(key);
+    if (down) {
+        if (!_held.test(i))
+            _pressed.set(i);
+        _held.set(i);
+    } else {
+        if (_held.test(i))
+            _released.set(i);
+        _held.reset(i);
+    }
+}
+
+void InputSystem::LetEverythingGo() {
+    // Lost focus: every finger and key is let go, so no gesture stays pressed.
+    std::vector<int> ids;
+    for (auto& p : _pointers) {
+        if (std::find(_endedThisFrame.begin(), _endedThisFrame.end(), p.id) == _endedThisFrame.end())
+            ids.push_back(p.id);
+    }
+    for (int id : ids)
+        Pointer(id, PointerPhase::Cancel, {});
+    _leftDown = false;
+    _pinchMode = DesktopPinch::None;
+    _released |= _held;
+    _held.reset();
+}
+
+void InputSystem::StartDesktopPinch(Vec2 center) {
+    _pinchCenter = center;
+    _pinchRadius = settings.desktopPinchRadiusPx;
+    Pointer(PointerIds::PinchA, PointerPhase::Down, center - Vec2{_pinchRadius, 0});
+    Pointer(PointerIds::PinchB, PointerPhase::Down, center + Vec2{_pinchRadius, 0});
 }
 
 void InputSystem::UpdateDesktopPinch(Vec2 center, float radius) {

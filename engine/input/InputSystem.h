@@ -122,6 +122,12 @@ private:
     void Take(const InputEvent& e);
     void Pointer(int id, PointerPhase phase, Vec2 screenPos);
     void Route(const PointerInput& pe);
+    void TakeMouseButton(MouseButton button, bool down, Vec2 position);
+    void TakeMouseMove(Vec2 position);
+    void TakeMouseWheel(float wheel, Vec2 position);
+    void TakeKey(KeyCode key, bool down);
+    void LetEverythingGo();
+    void StartDesktopPinch(Vec2 center);
     void UpdateDesktopPinch(Vec2 center, float radius);
     void EndDesktopPinch();
 

@@ -5,6 +5,7 @@
 #include "src/boosters/GiftBoostersManager.h"
 #include "src/boosters/SearchBoosterButton.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/ui/ToolsRectOffset.h"
 #include "src/coloring/scene/FrameWidgets.h"
 #include "src/coloring/ui/SwitchModesButton.h"
 #include "src/configs/GameConfig.h"
@@ -106,7 +107,10 @@ void BuildOffer(RectTransform& canvas, ColoringSceneObjects& s) {
 void BuildBoosterOffers(ColoringSceneObjects& s) {
     auto& canvas = *s.canvas->GetComponent<RectTransform>();
     BuildOffer(canvas, s);
-    BuildGift(canvas, s);
+    // The gift hangs below the top bar, so it moves with it below the top cut-out.
+    auto& belowTopBar = Ui::Stretch(canvas, "BelowTopBar");
+    belowTopBar.GetSceneObject().AddComponent<ToolsRectOffset>();
+    BuildGift(belowTopBar, s);
 }
 
 }  // namespace Vellumink::Coloring::ScenePart

@@ -27,6 +27,7 @@
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/tests/ColoringContent.h"
 #include "src/coloring/ui/BackButton.h"
+#include "src/coloring/ui/ProgressManager.h"
 #include "src/coloring/ui/SwitchModesButton.h"
 #include "src/coloring/ui/TabsManager.h"
 #include "src/dialogs/SmallDialogs.h"
@@ -80,6 +81,8 @@ protected:
         SelectPicture("0/mandala_simple");
         app = std::make_unique<Engine::Application>();
         input = std::make_unique<Engine::InputSystem>(*app);
+        if (safeTop > 0 || safeBottom > 0)
+            input->SetSimulatedSafeArea(safeTop, safeBottom);
         Engine::ContentStoreSettings settings;
         settings.shippedFolder = content.Path();
         store = std::make_unique<Engine::ContentStore>(settings);
@@ -139,6 +142,8 @@ protected:
     Boosters::AddBoostersManager* offer = nullptr;
     std::vector<std::string> rewardedPlaces;
     std::vector<std::string> dialogsShown;
+    float safeTop = 0;
+    float safeBottom = 0;
 };
 
 // A catalogue root with saved data, as the menu leaves it: free mode can be unlocked.
@@ -393,6 +398,51 @@ TEST_F(FrameTest, TheDailyGiftComesOnceADayComparingTheWholeDate) {
     Reopen();
     app->RunFor(2.0);
     EXPECT_EQ(Prefs().GetInt(CommonStrings::BoostersKeys.at(Struct::BoosterType::Hint), -1), 15);
+}
+
+TEST_F(FrameTest, NoControlSitsInTheCutOuts) {
+    safeTop = 80;
+    safeBottom = 90;
+    Open(false);
+    app->RunFor(3.0);  // the gift panel is in
+    int checked = 0;
+    for (auto* button : app->GetWorld().FindObjectsOfType<Engine::Button>()) {
+        if (!button->GetSceneObject().ActiveInScene())
+            continue;
+        auto r = button->GetComponent<Engine::RectTransform>()->ScreenRect();
+        if (r.height >= 900)
+            continue;  // a dialog's full-screen backdrop
+        EXPECT_GE(r.y, safeBottom) << button->GetSceneObject().Name();
+        EXPECT_LE(r.y + r.height, 960 - safeTop) << button->GetSceneObject().Name();
+        ++checked;
+    }
+    EXPECT_GE(checked, 8) << "back, music, the booster, search and the palette";
+}
+
+TEST_F(FrameTest, OneProgressIndicatorAtATimeWhenAColourFinishes) {
+    Open();
+    auto active = [&] {
+        int n = 0;
+        for (auto* p : app->GetWorld().FindObjectsOfType<ColorProgressManager>())
+            n += p->GetSceneObject().ActiveInScene() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(active(), 1);
+    int colour = byNumbers->Data->currentColorId();
+    for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
+        const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
+        auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
+                  shape.vertices[shape.indices[2]]) /
+                 3.0f;
+        auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
+        controller->OnTap({w.x, w.y}, 0.11f);
+    }
+    ASSERT_NE(byNumbers->Data->currentColorId(), colour);
+    for (int frame = 0; frame < 60; ++frame) {
+        app->Step(1.0 / 60.0);
+        ASSERT_LE(active(), 1) << "frame " << frame;
+    }
+    EXPECT_EQ(active(), 1);
 }
 
 TEST(DailyGiftDate, StampsCompareTheWholeDateAndOldDayNumbersStillRead) {

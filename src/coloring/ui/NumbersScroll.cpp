@@ -96,21 +96,29 @@ void NumbersScroll::OnButtonClicked(int id) {
             p->isSelected = false;
         }
     }
-    if (progressesParent) {
-        if (id >= 0 && id < static_cast<int>(colorProgresses.size())) {
-            if (auto* p = colorProgresses[static_cast<std::size_t>(id)].Get())
-                p->SetSelected();
-        }
+    if (progressesParent)
+        ShowOnlyProgress(id);
+}
+
+// The indicators share one place: the chosen colour's shows, every other one goes at once,
+// also one still running up to 100 %.
+void NumbersScroll::ShowOnlyProgress(int id) {
+    for (std::size_t i = 0; i < colorProgresses.size(); ++i) {
+        auto* p = colorProgresses[i].Get();
+        if (!p)
+            continue;
+        if (static_cast<int>(i) == id)
+            p->SetSelected();
+        else if (p->GetSceneObject().ActiveSelf())
+            p->HideNow();
     }
 }
 
 void NumbersScroll::SelectPaletteButton(int selectedId) {
     if (auto* b = Button(selectedId))
         b->SetSelected();
-    if (selectedId >= 0 && selectedId < static_cast<int>(colorProgresses.size())) {
-        if (auto* p = colorProgresses[static_cast<std::size_t>(selectedId)].Get())
-            p->SetSelected();
-    }
+    if (selectedId >= 0 && selectedId < static_cast<int>(colorProgresses.size()))
+        ShowOnlyProgress(selectedId);
 }
 
 void NumbersScroll::SetPaletteProgress(int buttonId, float amount) {

@@ -51,6 +51,7 @@ public:
     Engine::RectTransform* Content() const;
 
 private:
+    void ShowOnlyProgress(int id);
     void OnButtonClicked(int id);
     void RebuildLayout();
 

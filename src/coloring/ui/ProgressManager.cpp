@@ -56,6 +56,13 @@ void ProgressManager::Hide() {
     GetSceneObject().SetActive(false);
 }
 
+void ProgressManager::HideNow() {
+    if (tweener)
+        tweener->Kill();
+    tweener.reset();
+    Hide();
+}
+
 void ProgressManager::Deselect() {
     if (shouldDeselect)
         Hide();

@@ -1,7 +1,7 @@
 #pragma once
 // The progress indicator of one palette colour: a fill and a percentage ("37 %"). Only the
 // chosen colour's indicator shows; one that has just reached 100 % stays until its
-// animation ends.
+// animation ends or another colour is chosen.
 
 #include <string>
 
@@ -33,6 +33,8 @@ public:
     void SetProgress(float amount);
     void AnimateProgress(float amount);
     void Deselect();
+    // Gone at once, its animation stopped (another colour's indicator takes the place).
+    void HideNow();
     void UpdateProgressAction();
 
 protected:
