@@ -6,3 +6,11 @@ if(VK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(VK_BUILD_FUZZ)
+  # Everything the fuzz targets reach is instrumented for coverage and checked, and any
+  # finding, undefined behaviour included, ends the run with a failure.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -56,6 +56,8 @@ constexpr Form Forms[] = {
     {"key", ScriptCommand::Kind::KeyCode, -1, "key NAME"},
     {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},
     {"screenshot", ScriptCommand::Kind::Screenshot, -1, "screenshot PATH"},
+    {"background", ScriptCommand::Kind::Background, 0, "background"},
+    {"foreground", ScriptCommand::Kind::Foreground, 0, "foreground"},
     {"quit", ScriptCommand::Kind::Quit, 0, "quit"},
 };
 
@@ -322,6 +324,13 @@ bool ScriptPlayer::Run(const ScriptCommand& c, double now) {
             }
             ++_index, _phase = 0;
             return false;  // the next command starts with the next frame
+        case K::Background:
+        case K::Foreground:
+            // As the platform reports the app going to the background and coming back.
+            if (Application::HasCurrent())
+                Application::Current().SendPause(c.kind == K::Background);
+            ++_index, _phase = 0;
+            return false;
         case K::Quit:
             _index = _commands.size();
             if (_hooks.quit) {

@@ -31,7 +31,21 @@ namespace Engine {
 class InputSystem;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Hold, Drag, Pinch, Down, Move, Up, KeyCode, Wait, Screenshot, Quit };
+    enum class Kind {
+        Tap,
+        Hold,
+        Drag,
+        Pinch,
+        Down,
+        Move,
+        Up,
+        KeyCode,
+        Wait,
+        Screenshot,
+        Background,
+        Foreground,
+        Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     Vec2 a{0, 0}, b{0, 0};

@@ -15,6 +15,10 @@ struct DecodedImage {
     std::string error;               // set when decoding failed
 };
 
+// PNG and JPEG. Larger images, and PNGs whose chunks run past the end of the bytes, are
+// refused before any pixel is decoded.
+inline constexpr int MaxImageSide = 8192;
+
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes);
 // Rows top-down, `channels` 3 or 4; empty on failure.
 std::vector<std::uint8_t> EncodePngBytes(const std::uint8_t* pixels, int width, int height, int channels);

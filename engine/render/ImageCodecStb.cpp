@@ -2,6 +2,10 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+// Only the formats the app ships and downloads: every other decoder is more code that outside
+// bytes could reach.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -18,11 +22,41 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/render/ImageCodec.h"
 
 namespace Engine {
+
+namespace {
+
+// stb_image reserves memory for a PNG chunk by the length the chunk declares, before it reads
+// it: a few bytes declaring 2 GiB would reserve 2 GiB. A PNG whose chunks do not all fit in
+// the bytes is refused first.
+bool PngChunksFit(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof(Signature) ||
+        !std::equal(std::begin(Signature), std::end(Signature), bytes.begin()))
+        return true;  // not a PNG
+    std::size_t pos = sizeof(Signature);
+    while (pos < bytes.size()) {
+        if (bytes.size() - pos < 12)
+            return false;
+        const std::uint8_t* c = bytes.data() + pos;
+        std::size_t length =
+            (std::size_t(c[0]) << 24) | (std::size_t(c[1]) << 16) | (std::size_t(c[2]) << 8) | c[3];
+        if (length > bytes.size() - pos - 12)  // length, type, data and checksum
+            return false;
+        if (std::equal(c + 4, c + 8, "IEND"))
+            return true;
+        pos += 12 + length;
+    }
+    return false;  // no end chunk
+}
+
+}  // namespace
 
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
     DecodedImage out;
@@ -34,7 +68,18 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
         out.error = "image too large";
         return out;
     }
+    if (!PngChunksFit(bytes)) {
+        out.error = "cannot decode image (a PNG chunk runs past the end of the file)";
+        return out;
+    }
     int w = 0, h = 0, channels = 0;
+    // The header first: a few bytes may declare a picture that needs gigabytes.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w > MaxImageSide || h > MaxImageSide)) {
+        out.error = "image too large (" + std::to_string(w) + "x" + std::to_string(h) + ", at most " +
+                    std::to_string(MaxImageSide) + " on a side)";
+        return out;
+    }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         out.error = std::string("cannot decode image (") + stbi_failure_reason() + ")";

@@ -35,12 +35,18 @@ void Preferences::Reload() {
         Log::Warning("Preferences: {}; using defaults", text.error);
         return;
     }
-    auto parsed = Json::Parse(text.value, _file.string());
+    ReadText(std::move(text.value));
+}
+
+void Preferences::ReadText(std::string text) {
+    _values.clear();
+    _rescue = {};
+    auto parsed = Json::Parse(text, _file.string());
     const Json::Value& doc = parsed.value;
     if (!parsed || !doc.is_object()) {
         Log::Warning("Preferences: {}: not a JSON object; using defaults until the next change",
                      _file.string());
-        _rescue = RescueCopy(_file, std::move(text.value));
+        _rescue = RescueCopy(_file, std::move(text));
         return;
     }
     for (const auto& [key, v] : doc.items()) {

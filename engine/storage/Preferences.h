@@ -46,6 +46,8 @@ public:
     const std::filesystem::path& File() const { return _file; }
     // Reads the file again, dropping what is in memory.
     void Reload();
+    // Replaces what is in memory with what this text holds, read as the file's text would be.
+    void ReadText(std::string text);
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -45,7 +45,7 @@ std::string FlagList() {
            "  --content-server URL the content server (default: the shipped setting)\n"
            "  --lang CODE          the texts' language: en, ru, es or pt (default: the system's)\n"
            "  --script FILE        play recorded input (tap, hold, drag, pinch, down, move, up, key, wait,\n"
-           "                       screenshot, quit)\n"
+           "                       screenshot, background, foreground, quit)\n"
            "  --safe-area T,B      simulate a cut-out: T pixels at the top and B at the bottom are unsafe\n"
            "  --help               this list\n";
 }

@@ -1,6 +1,7 @@
 #include "src/app/AppRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Core.h"
@@ -35,6 +36,10 @@ int RunApp(const AppOptions& options) {
     device.width = options.width;
     device.height = options.height;
     device.surface = options.headless ? SurfaceKind::Offscreen : SurfaceKind::Window;
+    // An offscreen run has no one listening; a machine without a sound card would otherwise
+    // fill the log with the sound library's complaints. An explicit driver still wins.
+    if (options.headless)
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     auto display = Display::Open(app, device, &error);
     if (!display) {

@@ -11,7 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringConsts.h"
-#include "src/coloring/ColoringUtils.h"
 #include "src/coloring/CustomTouchCamera.h"
 #include "src/coloring/SVGLayersColorsModifier.h"
 #include "src/coloring/finish/FinishScreenManager.h"
@@ -21,7 +20,6 @@
 #include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/common/ResolutionDetection.h"
-#include "src/core/CoinsManager.h"
 #include "src/remote/ContentLoaders.h"
 #include "src/services/SoundsVibroManager.h"
 #include "src/struct/Categories.h"
@@ -350,24 +348,10 @@ void GeneralColoringManager::ShowGetCoinsDialogIfNeeded() {
                                      : items->GetFreeModeItemProgress(_collectionId, _itemName);
     if (progress != 100 || itemWasFinishedEarlier)
         return;
+    if (!getCoinsDialog)
+        return;
+    getCoinsDialog();
     itemWasFinishedEarlier = true;
-    if (getCoinsDialog) {
-        getCoinsDialog();
-        return;
-    }
-    // As the dialog does: at most once a day, the coins given the moment it would show.
-    if (!ColoringUtils::ShouldShowGetCoinsDialog())
-        return;
-    auto* coins = Core::CoinsManager::Current();
-    if (!coins) {
-        Engine::Log::Warning("Coin reward - no coin manager; nothing given");
-        return;
-    }
-    coins->AddCoins(rewardCoins);
-    ColoringUtils::MarkAsShownGetCoinsDialog();
-    if (auto* sounds = Core::SoundsVibroManager::Current())
-        sounds->PlayAddCoins();
-    Engine::Log::Info("Coin reward - {} for finishing {}/{}", rewardCoins, _collectionId, _itemName);
 }
 
 void GeneralColoringManager::StopReproduceColoring() {

@@ -48,11 +48,9 @@ public:
     bool itemWasFinishedEarlier = false;
     bool usingMandalaFinishScreenManager = false;
     bool isReproduceColoring = false;
-    // The coin reward dialog for a first finish: shows itself when it is due (at most once a
-    // day) and gives the coins. Without one, the reward is given as the dialog would.
+    // Shows the coin reward dialog for a first finish; it shows itself only when due (once a
+    // calendar day) and gives the coins the moment it shows.
     std::function<void()> getCoinsDialog;
-    // The coins a first finish gives when no dialog is set.
-    int rewardCoins = 1;
 
     // Raised with the percentage after every save of the current mode's progress.
     Engine::Event<int> onProgressSaved;

@@ -8,6 +8,7 @@
 
 #include "engine/vector/PictureAsset.h"
 #include "engine/vector/SvgImporter.h"
+#include "tests/fuzz/FuzzReaders.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -44,6 +45,23 @@ TEST(FuzzCorpus, SvgImporterTakesEveryInputWithoutCrashing) {
         EXPECT_TRUE(r.Ok() || !r.error.empty()) << e.path();
     }
     EXPECT_GT(files, 0);
+}
+
+TEST(FuzzCorpus, EveryReaderHasSeedsAndTakesThemWithoutCrashing) {
+    for (const auto& reader : Vk::Fuzz::Readers()) {
+        SCOPED_TRACE(reader.name);
+        fs::path dir = Vk::Test::SourcePath("tests/fuzz/corpus") / reader.name;
+        int files = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir, ec)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
+            reader.entry(bytes);
+            ++files;
+        }
+        EXPECT_GT(files, 0) << dir;
+    }
 }
 
 }  // namespace

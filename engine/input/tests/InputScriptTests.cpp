@@ -157,3 +157,24 @@ TEST(InputScriptTest, FingersPressMoveAndReleaseSeparately) {
     EXPECT_GT(firstUpAt, 1.5);  // 1 s held still, 0.5 s moving
     EXPECT_LT(firstUpAt, 1.6);
 }
+
+// Records what the platform says about the app going away and coming back.
+struct PauseRecorder : Component {
+    std::vector<bool> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+
+TEST(InputScriptTest, BackgroundAndForegroundPauseAndResumeTheApp) {
+    InputScript script = ParseInputScript("background\nwait 0.5\nforeground\n", "s.txt");
+    ASSERT_TRUE(script.ok) << script.error;
+    Application app;
+    InputSystem input(app, {540, 960});
+    PauseRecorder* recorder = nullptr;
+    {
+        World::BuildScope scope(app.GetWorld());
+        recorder = &app.GetWorld().CreateObject("Recorder").AddComponent<PauseRecorder>();
+    }
+    ScriptPlayer player(input, script.commands, {});
+    ASSERT_TRUE(app.RunUntil([&] { return player.Finished(); }, 5));
+    EXPECT_EQ(recorder->seen, (std::vector<bool>{true, false}));
+}

@@ -22,6 +22,7 @@
 #include "src/coloring/finish/FinishScreenItemManager.h"
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
 #include "src/coloring/surround/RenderLayers.h"
+#include "src/dialogs/GetCoinsDialog.h"
 
 namespace Vellumink::Coloring {
 
@@ -250,6 +251,18 @@ void BuildFinishScreen(World& world, ColoringSceneObjects& s) {
         shineRef->anchoredPosition = {-side, 0};
         ref->SetShineStart({-side, 0}, {side, 0});
     };
+
+    // The coin reward shows over the finish screen.
+    if (auto* coins = s.smallDialogs.getCoins) {
+        coins->GetSceneObject().SetParent(&canvasObject, false);
+        if (s.controller) {
+            Ref<Dialogs::GetCoinsDialog> coinsRef = coins;
+            s.controller->getCoinsDialog = [coinsRef] {
+                if (coinsRef)
+                    coinsRef->ShowDialogIfNeeded();
+            };
+        }
+    }
 
     canvasObject.SetActive(false);
     s.finish = &manager;

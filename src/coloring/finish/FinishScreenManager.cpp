@@ -26,6 +26,7 @@
 #include "src/core/GameManager.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticsManager.h"
+#include "src/services/RateUsUtils.h"
 #include "src/services/SoundsVibroManager.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Item.h"
@@ -386,11 +387,10 @@ void FinishScreenManager::Share() {
 }
 
 void FinishScreenManager::TryShowReviewDialog() {
-    if (!shouldShowReview || !shouldShowReview() || !Application::HasCurrent())
+    if (!Application::HasCurrent() || !Core::RateUsUtils::ShouldShowRateUs())
         return;
     ReviewPrompt::Current().Request();
-    if (onReviewShown)
-        onReviewShown();
+    Core::RateUsUtils::UpdateRateUsInfo();
     if (auto* ads = Core::AdsManager::Current())
         ads->HideNextInterstitial();
 }

@@ -102,10 +102,6 @@ public:
     void SetNextPics(FinishScreenBottomPanel& panel, const std::vector<Struct::ItemToSave>& picIds);
     void TryShowReviewDialog();
     float GetScale() const;
-    // The review prompt's rules (the prompt's bookkeeping plugs in here): whether it may show,
-    // and what to record once it has.
-    static inline std::function<bool()> shouldShowReview;
-    static inline std::function<void()> onReviewShown;
     // The sparkle's pauses come from here; seeded for tests.
     void SetRandomSeed(std::uint32_t seed) { _random.seed(seed); }
 

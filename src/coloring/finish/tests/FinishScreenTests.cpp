@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Share.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringManager.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/finish/FinishScreenBottomPanel.h"
 #include "src/coloring/finish/FinishScreenItemManager.h"
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
 #include "src/coloring/surround/tests/SceneRig.h"
+#include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
+#include "src/struct/SavedData.h"
 
 namespace Vellumink::Coloring {
 namespace {
@@ -54,6 +60,11 @@ TEST(FinishCamera, ShiftsByTheOffsetAlongThePicturesLongSide) {
 class FinishScreen : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The saved data the controller records progress in.
+        saved = std::make_shared<Struct::Categories>();
+        saved->SetSavedData(Struct::SavedData::Load(rig.DataFolder() / "cdata.cd"));
+        Struct::Items::SetCurrent(saved);
+        Struct::GameSessionData::wasDataDeserialised = true;
         item = Entry("p", 0);
         rig.AddPicture(item, GridPicture(2, 2, 2));
         rig.AddPicture(Entry("q", 0), GridPicture(2, 2, 2));
@@ -66,7 +77,9 @@ protected:
         rig.App().RunFor(1.0);
         ASSERT_TRUE(finish->IsShown());
     }
+    void TearDown() override { Struct::Items::SetCurrent(nullptr); }
     SceneRig rig;
+    std::shared_ptr<Struct::Categories> saved;
     Struct::Item item;
     MandalaFinishScreenManager* finish = nullptr;
 };
@@ -115,6 +128,65 @@ TEST_F(FinishScreen, ANextPicturePressedDuringAReplayStopsItThenStartsThatPictur
     rig.App().RunFor(0.5);
     EXPECT_EQ(Struct::GameSessionData::Item->itemName, "q");
     EXPECT_EQ(rig.Controller().ItemName(), "q");
+}
+
+TEST_F(FinishScreen, TheCoinRewardIsOfferedOnceForAFirstFinishOnly) {
+    int offered = 0;
+    rig.Controller().getCoinsDialog = [&] { ++offered; };
+    Finish();
+    EXPECT_EQ(offered, 0);  // after the replay
+    rig.App().RunFor(2.1);
+    rig.Controller().StopReproduceColoring();
+    EXPECT_EQ(offered, 1);
+    // Coloured again in the same visit: no second offer.
+    rig.ByNumbers().Refresh();
+    rig.App().RunFor(0.5);
+    rig.Controller().getCoinsDialog = [&] { ++offered; };
+    Finish();
+    rig.App().RunFor(2.1);
+    rig.Controller().StopReproduceColoring();
+    EXPECT_EQ(offered, 1);
+    // Opened again later, already finished: none either.
+    ASSERT_TRUE(rig.Open(item));
+    EXPECT_TRUE(rig.Controller().itemWasFinishedEarlier);
+    rig.Controller().getCoinsDialog = [&] { ++offered; };
+    rig.Controller().ShowGetCoinsDialogIfNeeded();
+    EXPECT_EQ(offered, 1);
+}
+
+TEST_F(FinishScreen, ACellShowsItsProgressOnlyBetweenOneAndNinetyNine) {
+    auto* panel = finish->byNumbersPanel.Get();
+    for (auto [percent, shown] : {std::pair{0, -1}, std::pair{37, 37}, std::pair{100, -1}}) {
+        saved->SetByNumbersModeProgressOnItem(4, "q", percent, Struct::ItemType::Free);
+        panel->ClearNextPics();
+        rig.App().Step(1.0 / 60);
+        finish->SetNextPics(*panel, {{4, "q", Struct::ItemType::Free}});
+        auto* cell =
+            panel->nextPicturesParent->GetSceneObject().GetComponentInChildren<FinishScreenItemManager>(true);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->ShownProgress(), shown) << percent;
+        EXPECT_EQ(cell->progressBar->ActiveSelf(), shown > 0) << percent;
+        if (shown > 0) {
+            EXPECT_FLOAT_EQ(cell->progressFront->fillAmount, 0.37f);
+            EXPECT_EQ(cell->progressText->text, "37 %");
+            EXPECT_EQ(cell->progressBackText->text, "37 %");
+        }
+    }
+}
+
+TEST(FinishShare, SharesTheWatermarkedImageWithTheAppsText) {
+    SceneRig rig;
+    auto item = Entry("p", 0);
+    rig.AddPicture(item, GridPicture(2, 2, 2));
+    std::string error;
+    ASSERT_TRUE(rig.Open(item, 540, 960, &error)) << error;
+    rig.ColourEverything();
+    rig.App().RunFor(1.0);
+    Engine::LogCapture log;
+    rig.Controller().FinishScreen()->Share();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "MainText Vellumink: "));
+    EXPECT_TRUE(std::filesystem::exists(rig.DataFolder() / "share.png"));
+    EXPECT_EQ(Engine::Share::Current().Count(), 1);
 }
 
 }  // namespace
