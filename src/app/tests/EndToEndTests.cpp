@@ -164,4 +164,40 @@ TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
     EXPECT_TRUE(Near(At(*back, 33, 450), 255, 255, 255));
 }
 
+TEST_F(EndToEnd, AColouredPictureReturnsToItsPageAndCellThenTheProfileOpens) {
+    auto shot = [&](const char* name) { return (dir / name).string(); };
+    // Offline from the shipped catalogue: two swipes to the third page (Classic), its first
+    // picture opened, the long-press notice put away, three regions of colour 1 painted, back.
+    Vk::Test::WriteText(dir / "story.txt",
+                        "wait 4\ntap 270 655\nwait 2\n"
+                        "drag 450 600 90 600 0.25\nwait 1.5\ndrag 450 600 90 600 0.25\nwait 1.5\n"
+                        "screenshot " +
+                            shot("page.png") +
+                            "\ntap 150 450\nwait 3\ntap 270 602\nwait 1\ntap 60 890\nwait 0.3\n"
+                            "tap 200 300\nwait 0.3\ntap 300 400\nwait 0.3\ntap 250 500\nwait 1\n"
+                            "key escape\nwait 4\nscreenshot " +
+                            shot("back.png") + "\ntap 438 37\nwait 1.5\nscreenshot " + shot("profile.png") +
+                            "\nquit\n");
+    ProgramRun run =
+        RunProgram("--headless --data-dir " + (dir / "data").string() +
+                       " --content-server http://127.0.0.1:9/ --script " + (dir / "story.txt").string(),
+                   dir / "story.log");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("OnPreviewClick: category Id - 0; picName - 1_color; tabName - classic"),
+              std::string::npos)
+        << run.log;
+    auto page = ReadPng(dir / "page.png");
+    auto back = ReadPng(dir / "back.png");
+    auto profile = ReadPng(dir / "profile.png");
+    ASSERT_TRUE(page && back && profile);
+    // The handle sits behind the third tab, before and after the picture.
+    EXPECT_TRUE(Near(At(*page, 200, 297), 254, 165, 194, 30)) << "the third tab is active";
+    EXPECT_TRUE(Near(At(*back, 200, 297), 254, 165, 194, 30)) << "the same page after the picture";
+    // The cell shows the new snapshot (the painted sky) and its progress bar.
+    EXPECT_TRUE(Near(At(*page, 60, 380), 255, 255, 255)) << "an uncoloured preview at first";
+    EXPECT_TRUE(Near(At(*back, 60, 380), 227, 246, 255)) << "the painted sky in the cell";
+    EXPECT_TRUE(Near(At(*back, 80, 545), 227, 81, 159)) << "the progress bar";
+    EXPECT_TRUE(Near(At(*profile, 270, 20), 252, 226, 236)) << "the profile's header";
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include <span>
 
 #include "engine/render/Texture2D.h"
+#include "src/base/DateTime.h"
+#include "src/base/DateTimeUtils.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -92,6 +94,73 @@ TEST(ColoringProgram, ScriptedColouringSurvivesARestart) {
     if (const char* shots = std::getenv("VK_COLORING_SHOTS")) {
         for (const char* f : {"zoomed.png", "first.png", "second.png"}) {
             fs::copy_file(dir / f, fs::path(shots) / (std::string("script_") + f),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+// The frame as a user goes through it: the search booster until it runs out (the empty
+// button asks for a video, which the advertising manager grants), a pinch out and the zoom-out
+// button, the mode switch, and back to the menu.
+TEST(ColoringProgram, ScriptedFrameFromSearchToTheMenu) {
+    if (!fs::exists(Vk::Test::AssetsPath("content/0/mandala_simple.asset"))) {
+        GTEST_SKIP() << "the shipped pictures are not built in this build folder (target vk_pictures)";
+    }
+    Vk::Test::TempDir dir;
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    // Two searches left; today's gift and the long-tap introduction already seen.
+    int today = Vellumink::Utils::DateTimeUtils::DayStamp(Vellumink::Utils::DateTime::Now());
+    Vk::Test::WriteText(data / "prefs.json", "{\"BoostersKey\":" + std::to_string(today) +
+                                                 ",\"LongtapFeatureShown\":1,\"SearchBoosterButton\":2}");
+    auto shot = [&](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
+    Vk::Test::WriteText(dir / "frame.script",
+                        "wait 0.5\n"
+                        "tap 485 747\n"  // search
+                        "wait 1.0\n" +
+                            shot("searched.png") +
+                            "tap 485 747\n"
+                            "wait 1.0\n" +
+                            shot("searched_out.png") +
+                            "tap 485 747\n"  // at zero: a video
+                            "wait 1.0\n"
+                            "pinch 270 455 0.4 0.6\n"
+                            "wait 0.5\n"
+                            "tap 490 135\n"  // zoom-out
+                            "wait 1.5\n" +
+                            shot("zoomed_out.png") +
+                            "tap 270 50\n"  // the mode-switch booster
+                            "wait 1.5\n" +
+                            shot("free.png") +
+                            "tap 48 50\n"  // back
+                            "wait 2.5\n" +
+                            shot("menu.png") + "quit\n");
+    const std::string app = std::string(VK_APP_PROGRAM) +
+                            " --headless --fixed-dt --size 540x960 --scene ColoringScene" +
+                            " --picture 0/mandala_simple --data-dir " + data.string();
+    ASSERT_EQ(RunProgram(app + " --script " + (dir / "frame.script").string()), 0);
+    for (const char* f : {"searched.png", "searched_out.png", "zoomed_out.png", "free.png", "menu.png"})
+        ASSERT_TRUE(fs::exists(dir / f)) << f;
+
+    std::string prefs = Vk::Test::ReadText(data / "prefs.json");
+    EXPECT_NE(prefs.find("\"BoostersUsedKey\":2"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("\"SearchBoosterButton\":1"), std::string::npos) << "the video's booster: " << prefs;
+    EXPECT_NE(prefs.find("\"SwitchModesButton\":4"), std::string::npos) << prefs;
+
+    auto dark = [](Engine::Color32 c) { return c.r + c.g + c.b < 3 * 90; };
+    auto light = [](Engine::Color32 c) { return c.r + c.g + c.b > 3 * 200; };
+    auto red = [](Engine::Color32 c) { return c.r > 190 && c.g < 110 && c.b < 110; };
+    // Zoomed out, the picture is centred again: its hub in the middle of the view.
+    EXPECT_TRUE(Mostly(dir / "zoomed_out.png", 270, 455, dark));
+    EXPECT_TRUE(Mostly(dir / "zoomed_out.png", 10, 300, light)) << "the margin beside the picture";
+    // Free mode: its palette's first colour in the bottom area.
+    EXPECT_TRUE(Mostly(dir / "free.png", 127, 877, red));
+    // The menu: the coloring scene's white bottom area is gone.
+    EXPECT_TRUE(Mostly(dir / "free.png", 270, 955, light));
+    EXPECT_FALSE(Mostly(dir / "menu.png", 270, 955, light));
+    if (const char* shots = std::getenv("VK_COLORING_SHOTS")) {
+        for (const char* f : {"searched.png", "searched_out.png", "zoomed_out.png", "free.png", "menu.png"}) {
+            fs::copy_file(dir / f, fs::path(shots) / (std::string("frame_") + f),
                           fs::copy_options::overwrite_existing);
         }
     }
