@@ -8,7 +8,7 @@
 // A highlight colour with alpha 0 switches the highlight off (free mode's overlays).
 precision highp float;
 uniform sampler2D _PatternTex;
-uniform float _PatternTiling;   // pattern tiles per world unit
+uniform float _PatternTiling;   // pattern tiles per world unit the zoom asks for
 uniform vec4 _HighlightColor;   // the glow of the selected colour's regions
 uniform float _DissolveSoftness;
 in vec2 vUv;
@@ -36,11 +36,16 @@ void main() {
     if (t >= 1.0 && vDissolve.y < 0.5) keep = 0.0;
     if (keep <= 0.001) discard;
 
-    vec2 patternUv = vUv * vTapScale.z * _PatternTiling;
-    float pattern = texture(_PatternTex, patternUv).a * vDissolve.w;
+    // Two octaves of the pattern around the asked tiling, blended, so that its size on the
+    // screen stays within a factor of two at every zoom and changes smoothly.
+    float level = log2(max(_PatternTiling, 1e-3));
+    float octave = exp2(floor(level));
+    vec2 world = vUv * vTapScale.z;
+    float pattern = mix(texture(_PatternTex, world * octave).a, texture(_PatternTex, world * octave * 2.0).a,
+                        fract(level)) * vDissolve.w;
     float h = clamp(vDissolve.z, 0.0, 1.0);
     vec3 base = mix(vColor.rgb, _HighlightColor.rgb, h * _HighlightColor.a);
-    // The pattern darkens softly, a little more on highlighted regions.
-    vec3 rgb = base * (1.0 - pattern * mix(0.10, 0.22, h));
+    // The pattern darkens softly, more on highlighted regions so they stand out on any picture.
+    vec3 rgb = base * (1.0 - pattern * mix(0.16, 0.34, h));
     fragColor = vec4(rgb, vColor.a * keep);
 }

@@ -18,6 +18,7 @@
 #include "src/app/ShellScenes.h"
 #include "src/coloring/ColoringScene.h"
 #include "src/dialogs/DialogGallery.h"
+#include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
 
@@ -61,6 +62,7 @@ int RunApp(const AppOptions& options) {
     RegisterDevelopmentScenes(world, options.picture);
     RegisterWidgetGallery(world);
     Coloring::RegisterColoringScene(world);
+    Tutorial::RegisterTutorialScene(world);
     Dialogs::RegisterDialogGallery(world);
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
@@ -69,8 +71,9 @@ int RunApp(const AppOptions& options) {
     }
     std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %sNAME)\n", first.c_str(),
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n", first.c_str(),
                      StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName,
+                     Tutorial::DefaultTutorialSceneName,
                      Dialogs::DialogGalleryPrefix);
         return 2;
     }

@@ -123,14 +123,32 @@ void ColoringByNumbersManager::OnTap(Engine::Vec2 worldPos, float offset) {
 }
 
 void ColoringByNumbersManager::DoFloodfill(Engine::Vec2 world, float offset) {
-    const auto* picture = svgAsset();
-    if (!picture || !Data || _finishing)
+    Engine::Vec2 worldPos;
+    int layerId = ColorLayerAt(world, offset, worldPos);
+    if (layerId < 0)
         return;
-    Engine::Vec2 worldPos = Manager ? Manager->WorldToPicture(world) : world;
-    int layerId = SvgUtils::GetUncoloredLayerAtPoint(picture->layers, *Data, worldPos, offset);
-    if (layerId < 0 || !Data->DoColorLayerId(layerId, worldPos))
+    ShowLayerColored(layerId, worldPos, true);
+    if (!Data->CheckIfCurrentColorComplete())
         return;
 
+    // The colour is complete: the strip hands over to the next one, or the picture is done.
+    if (ClickOnNextColor(Data->currentColorId()))
+        return;
+    StartFinish();
+}
+
+int ColoringByNumbersManager::ColorLayerAt(Engine::Vec2 world, float offset, Engine::Vec2& worldPos) {
+    const auto* picture = svgAsset();
+    if (!picture || !Data || _finishing)
+        return -1;
+    worldPos = Manager ? Manager->WorldToPicture(world) : world;
+    int layerId = SvgUtils::GetUncoloredLayerAtPoint(picture->layers, *Data, worldPos, offset);
+    if (layerId < 0 || !Data->DoColorLayerId(layerId, worldPos))
+        return -1;
+    return layerId;
+}
+
+void ColoringByNumbersManager::ShowLayerColored(int layerId, Engine::Vec2 worldPos, bool dissolve) {
     auto color = Data->currentColor();
     if (auto* pool = splashes()) {
         float scale = touchCamera() ? touchCamera()->GetScaleFactor() : 1.0f;
@@ -139,18 +157,18 @@ void ColoringByNumbersManager::DoFloodfill(Engine::Vec2 world, float offset) {
     if (auto* modifier = colorsModifier())
         modifier->SetColor32AndUpdate(layerId, color);
     if (auto* meshes = frontMeshesManager.Get()) {
-        meshes->AnimateDissolve(layerId, worldPos, ColoringConsts::WhiteColor32, false);
+        if (dissolve)
+            meshes->AnimateDissolve(layerId, worldPos, ColoringConsts::WhiteColor32, false);
+        else
+            meshes->SetAsDissolved(layerId);
     }
     if (auto* numbers = numbersManager.Get())
         numbers->RemoveNumber(layerId);
     if (auto* ui = uiManager.Get())
         ui->AnimateProgress(*Data);
-    if (!Data->CheckIfCurrentColorComplete())
-        return;
+}
 
-    // The colour is complete: the strip hands over to the next one, or the picture is done.
-    if (ClickOnNextColor(Data->currentColorId()))
-        return;
+void ColoringByNumbersManager::StartFinish() {
     if (auto* camera = touchCamera())
         camera->StopLongTap();
     _finishing = true;

@@ -82,6 +82,14 @@ protected:
     void InitColoringData(std::optional<ByNumbersPreservationData> loaded);
     // Selects the next unfinished colour after `finished`; false when none is left.
     bool ClickOnNextColor(int finished);
+    // The pieces of a fill. The uncoloured region of the chosen colour under the point,
+    // coloured in the model (picturePos gets the point in picture units); -1 when none.
+    int ColorLayerAt(Engine::Vec2 world, float offset, Engine::Vec2& picturePos);
+    // What shows a coloured region: the splash, its colour, its overlay (dissolved, or gone at
+    // once), its label and the palette's progress.
+    void ShowLayerColored(int layerId, Engine::Vec2 picturePos, bool dissolve);
+    // The last colour is done: the long tap stops and the finish sequence runs.
+    void StartFinish();
 
 private:
     std::function<void()> _onReproduceColoringComplete;

@@ -232,7 +232,7 @@ void CustomTouchCamera::DoZoomOut(std::function<void()> onComplete) {
     move->SetTarget(*this).SetId(&_view);
 }
 
-void CustomTouchCamera::MoveToInitPosition() {
+void CustomTouchCamera::MoveToInitPosition(std::function<void()> onComplete) {
     KillAnimations();
     Engine::Tweens::To<float>([this] { return _view.OrthographicSize(); },
                               [this](float v) { _view.SetOrthographicSize(v); }, camZoomMax, 0.5f)
@@ -240,9 +240,11 @@ void CustomTouchCamera::MoveToInitPosition() {
         .SetId(&_view);
     auto move = Engine::Tweens::To<Vec3>([this] { return _view.Position(); },
                                          [this](Vec3 p) { SetTargetPosition(p); }, InitPosition(), 0.5f);
-    move->SetTarget(*this).SetId(&_view).OnComplete([this] {
+    move->SetTarget(*this).SetId(&_view).OnComplete([this, onComplete] {
         ComputeCamBoundaries();
         SetEnabled(true);
+        if (onComplete)
+            onComplete();
     });
 }
 

@@ -48,7 +48,8 @@ public:
     void ShowZoomButton();
     void DoZoomOut(std::function<void()> onComplete);
     void FinishColoring(std::function<void()> onComplete) { DoZoomOut(std::move(onComplete)); }
-    void MoveToInitPosition();
+    // Back to the widest zoom at the start position over 0.5 s, then onComplete.
+    void MoveToInitPosition(std::function<void()> onComplete = nullptr);
     void StopLongTap();
     // Every running animation of the camera: zoom-out, moves, the finish framing.
     void KillAnimations();
@@ -75,7 +76,7 @@ public:
     void InputControllerOnPinchUpdate(Engine::Vec2 pinchCenter, float pinchDistance,
                                       float pinchStartDistance) override;
     void InputControllerOnPinchStop() override;
-    void InputLongTapProgress(float progress, Engine::Vec2 position);
+    virtual void InputLongTapProgress(float progress, Engine::Vec2 position);
 
     void Awake() override;
     void Start() override;

@@ -16,10 +16,12 @@ Engine::ParticleSystem& SplashesPool::Create() {
     auto* splash = object.GetComponent<Engine::ParticleSystem>();
     if (!splash) {
         splash = &object.AddComponent<Engine::ParticleSystem>();
-        splash->burstCount = 14;
-        splash->startSpeed = 1.6f;
-        splash->startLifetime = 0.45f;
-        splash->startSize = 0.22f;
+        // About 90 pixels across at the widest zoom of a phone (where the pool scales it by
+        // 0.2), and still a burst around the finger at the deepest.
+        splash->burstCount = 18;
+        splash->startSpeed = 12;
+        splash->startLifetime = 0.5f;
+        splash->startSize = 1.4f;
     }
     return *splash;
 }

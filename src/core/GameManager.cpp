@@ -105,8 +105,15 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::LoadMenuScene() {
-    const std::string& menu = config().currentScenesConfig().menuScene;
+    const auto& scenes = config().currentScenesConfig();
     auto& world = GetSceneObject().GetWorld();
+    // A first session starts with the tutorial, which ends in the menu.
+    if (config().IsFirstSession() && scenes.hasTutorial && world.HasScene(scenes.tutorialScene)) {
+        Log::Info("LoadMenuScene: first session, starting with the tutorial");
+        world.LoadScene(scenes.tutorialScene, Engine::LoadSceneMode::Additive);
+        return;
+    }
+    const std::string& menu = scenes.menuScene;
     if (!world.HasScene(menu)) {
         Log::Error("LoadMenuScene: no scene named '{}'", menu);
         return;

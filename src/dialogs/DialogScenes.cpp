@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSkin.h"
 #include "src/common/CommonUiManager.h"
@@ -81,10 +82,17 @@ Image& ProgressBar(RectTransform& column, float height = 36) {
 // ---- The shared dialogs ----
 
 DownloadingBundleDialog& BuildDownloadDialog(SceneObject& canvas) {
-    auto frame = Layout::MakeFrame(canvas, "DownloadDialog", 760);
+    auto frame = Layout::MakeFrame(canvas, "DownloadDialog", 700);
     auto& dialog = Attach<DownloadingBundleDialog>(frame);
     auto& col = *frame.column;
     auto& badge = Layout::IconBadge(col, Art::Icon::Download, Art::Accent);
+    // The empty icon under the one that fills with the progress.
+    auto* mark = badge.GetComponent<RectTransform>();
+    auto& disc = *mark->GetSceneObject().Parent()->GetComponent<RectTransform>();
+    auto& empty = Ui::Place(disc, "Empty", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, mark->sizeDelta);
+    Ui::AddImage(empty, Color{0.78f, 0.75f, 0.96f, 1}, Art::IconSprite(Art::Icon::Download)).raycastTarget =
+        false;
+    empty.GetSceneObject().SetSiblingIndex(0);
     badge.type = Image::Type::Filled;
     badge.fillMethod = Image::FillMethod::Vertical;
     badge.fillAmount = 0;
@@ -174,8 +182,17 @@ AdultConsentDialog& BuildConsentDialog(SceneObject& canvas, std::function<void()
     dialog.backImage.Reset(&back);
     dialog.panel.Reset(&page);
 
-    auto& common = Ui::Stretch(page, "Common", {70, 90}, {70, 160});
+    // The texts scroll above the accept button where the screen is too short for them.
+    auto& viewport = Ui::Stretch(page, "Viewport", {70, 248}, {70, 90});
+    Ui::AddImage(viewport, Color::Clear());
+    viewport.GetSceneObject().AddComponent<RectMask2D>();
+    auto& common = Ui::Rect(viewport, "Common", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     Layout::MakeColumn(common, {0, 0, 0, 0}, 30);
+    common.GetSceneObject().AddComponent<ContentSizeFitter>().verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = viewport.GetSceneObject().AddComponent<ScrollRect>();
+    scroll.content.Reset(&common);
+    scroll.horizontal = false;
     dialog.commonVerticalLayoutGroupRect.Reset(&common);
     Layout::IconBadge(common, Art::Icon::Shield, Art::Accent, Art::AccentSoft, 220);
     auto& header = Layout::Title(common, T("Dialogs/Consent/Header"), 110);
@@ -421,9 +438,14 @@ SettingsManager& BuildSettingsPanel(SceneObject& canvas) {
     auto& shadow = Ui::Stretch(panel, "Shadow", {-30, -50}, {-30, 10});
     Ui::AddImage(shadow, skin.shadowColor, skin.shadow).raycastTarget = false;
     auto& card = Ui::Stretch(panel, "Card");
-    Ui::AddImage(card, skin.surface, skin.rounded, 0.6f);
-    // The hat: a soft disc behind the header, cut by the card's top.
-    auto& hatArea = Ui::Rect(card, "HatArea", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 240});
+    // The card is the header's colour; the white body below the header keeps its round
+    // bottom corners, and the hat (a soft disc) shows inside the header, clear of the corners.
+    Ui::AddImage(card, Art::AccentSoft, skin.rounded, 0.6f);
+    auto& body = Ui::Rect(card, "Body", {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -240});
+    Ui::AddImage(body, skin.surface, skin.rounded, 0.6f).raycastTarget = false;
+    auto& bodyTop = Ui::Rect(body, "Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80});
+    Ui::AddImage(bodyTop, skin.surface).raycastTarget = false;
+    auto& hatArea = Ui::Rect(card, "HatArea", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-128, 240});
     hatArea.GetSceneObject().AddComponent<RectMask2D>();
     auto& hat = Ui::Place(hatArea, "Hat", {0.5f, 1}, {0.5f, 0.5f}, {0, 60}, {1100, 1100});
     Ui::AddImage(hat, Art::AccentSoft, skin.circle).raycastTarget = false;

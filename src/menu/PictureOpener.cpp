@@ -4,6 +4,7 @@
 #include "src/configs/GameConfig.h"
 #include "src/core/CoinsManager.h"
 #include "src/core/GameManager.h"
+#include "src/dialogs/DownloadingBundleDialog.h"
 #include "src/menu/MenuSessionData.h"
 #include "src/menu/MenuSounds.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
@@ -51,6 +52,12 @@ void PictureOpener::Open(std::int32_t collectionId, const std::string& picName, 
     auto open = [collectionId, picName, place] {
         Utils::CommonUtils::LoadColoring(collectionId, picName, place);
     };
+    // A picture that must be downloaded first opens when the download dialog succeeds.
+    if (auto* gm = Core::GameManager::Instance(); gm && gm->uiManager) {
+        if (auto* download =
+                dynamic_cast<Dialogs::DownloadingBundleDialog*>(gm->uiManager->downloadDialog.Get()))
+            download->onSuccessDownloaded = open;
+    }
     Remote::ContentStoreUtils::DownloadAssetOrDoActionIfAlreadyLoaded(
         Remote::Pathes::GetPictureAddressablePath(collectionId, picName), open);
 }

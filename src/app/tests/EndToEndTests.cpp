@@ -56,6 +56,7 @@ protected:
     void SetUp() override {
         serverDir = dir / "server";
         Vellumink::App::Test::MarkConsentAccepted(dir / "data");
+        Vellumink::App::Test::MarkTutorialDone(dir / "data");
         std::string assemble =
             Vk::Test::SourcePath("scripts/serve").string() + " --assemble " + serverDir.string();
         ASSERT_EQ(std::system(assemble.c_str()), 0);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/app/tests/ShellTestFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::vector<nlohmann::json> JsonLines(const fs::path& file) {
 
 TEST(SettingsEndToEnd, SwitchesAreStoredAndTheBackgroundSchedulesWhatTheForegroundCancels) {
     Vk::Test::TempDir dir;
+    Vellumink::App::Test::MarkTutorialDone(dir / "data");
     // Consent's accept, the coins' collect, the settings button, music, sounds, close.
     Vk::Test::WriteText(dir / "script.txt",
                         "wait 5\ntap 270 888\nwait 2\ntap 270 655\nwait 3\ntap 496 37\nwait 1\n"

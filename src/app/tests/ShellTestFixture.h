@@ -46,6 +46,13 @@ inline void MarkConsentAccepted(const std::filesystem::path& dataFolder) {
         .SetInt(Struct::CommonStrings::ConsentCompletionStatusKey, 1);
 }
 
+// A user who went through the tutorial on an earlier start: the app starts in the menu.
+inline void MarkTutorialDone(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    Engine::Preferences(dataFolder / Engine::Preferences::FileName)
+        .SetInt(Struct::CommonStrings::FirstSessionKey, 0);
+}
+
 // One launch of the app on a data folder.
 struct ShellRun {
     Engine::Application app;

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/render/PictureRenderer.h"
+#include "engine/render/Screen.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/CustomFocusTool.h"
@@ -9,6 +12,7 @@
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/LongTapManager.h"
 #include "src/coloring/NumbersManager.h"
+#include "src/coloring/OverlayPattern.h"
 #include "src/coloring/SplashesPool.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
 #include "src/coloring/ui/ByNumbersUiManager.h"
@@ -18,9 +22,9 @@ namespace Vellumink::Coloring::ScenePart {
 
 using namespace Engine;
 
-void BuildByNumbersMode(World& world, ColoringSceneObjects& s) {
+void BuildByNumbersMode(World& world, ColoringSceneObjects& s, AddByNumbersMode addMode) {
     auto& modeObject = world.CreateObject("ColoringByNumbers");
-    s.byNumbers = &modeObject.AddComponent<ColoringByNumbersManager>();
+    s.byNumbers = addMode ? &addMode(modeObject) : &modeObject.AddComponent<ColoringByNumbersManager>();
     s.byNumbers->uiManager = s.byNumbersUi;
     s.byNumbers->frontMeshesManager = s.overlays;
     s.byNumbers->numbersManager = s.numbers;
@@ -29,9 +33,17 @@ void BuildByNumbersMode(World& world, ColoringSceneObjects& s) {
     // The mode's objects on the picture; its bar in the bottom area slides with the tabs.
     s.byNumbers->objectContainers = {&s.overlays->GetSceneObject(), &s.numbers->GetSceneObject()};
     Ref<NumbersManager> numbers = s.numbers;
-    s.byNumbers->zoomEvent.Add([numbers](float criteria) {
+    Ref<ByNumbersFrontMeshesManager> overlays = s.overlays;
+    Ref<CustomTouchCamera> camera = s.touchCamera;
+    s.byNumbers->zoomEvent.Add([numbers, overlays, camera](float criteria) {
         if (numbers)
             numbers->UpdateNumbersVisible(criteria);
+        // The uncoloured pattern keeps its size on the screen.
+        if (overlays && camera && overlays->meshMaterial) {
+            overlays->meshMaterial->SetFloat(
+                "_PatternTiling", OverlayPattern::TilingFor(camera->OrthographicSize(), Screen::Height(),
+                                                            std::min(Screen::Width(), Screen::Height())));
+        }
     });
 }
 

@@ -8,13 +8,14 @@ namespace Vellumink::Coloring::ScenePart {
 
 using namespace Engine;
 
-void BuildCamera(World& world, ColoringSceneObjects& s) {
+void BuildCamera(World& world, ColoringSceneObjects& s, AddTouchCamera addController) {
     auto& cameraObject = world.CreateObject("Main Camera");
     cameraObject.GetTransform().SetPosition({0, 0, CustomTouchCamera::CameraZ});
     s.camera = &cameraObject.AddComponent<Camera>();
     s.camera->backgroundColor = Color32{246, 245, 242, 255}.ToColor();
     s.camera->cullingMask = RenderLayers::SceneCameraMask;
-    s.touchCamera = &cameraObject.AddComponent<CustomTouchCamera>();
+    s.touchCamera =
+        addController ? &addController(cameraObject) : &cameraObject.AddComponent<CustomTouchCamera>();
     s.touchCamera->SetCamera(s.camera);
     s.focus = &cameraObject.AddComponent<CustomFocusTool>();
     s.focus->_touchCamera = s.touchCamera;

@@ -15,8 +15,15 @@ constexpr float ReferenceWidth = 1080;
 constexpr float PanelHeight = 330;
 constexpr float TopBarHeight = 200;
 
+// A scene built from these parts may put its own kind of touch controller on the camera and
+// its own kind of by-numbers mode on the mode's object; none: the coloring scene's.
+using AddTouchCamera = CustomTouchCamera& (*)(Engine::SceneObject& cameraObject);
+using AddByNumbersMode = ColoringByNumbersManager& (*)(Engine::SceneObject& modeObject);
+// And its own kind of back button on the top bar's back control.
+using AddBackButton = BackButton& (*)(Engine::SceneObject& buttonObject);
+
 // CameraPart.cpp: the camera at z −30 with the touch controller and the focus tool.
-void BuildCamera(Engine::World& world, ColoringSceneObjects& s);
+void BuildCamera(Engine::World& world, ColoringSceneObjects& s, AddTouchCamera addController = nullptr);
 // PicturePart.cpp: the picture renderer with its colour table and the controller.
 void BuildPicture(Engine::World& world, ColoringSceneObjects& s);
 // PictureLayersPart.cpp: what lies on the picture, in picture units: the overlays, the line
@@ -32,9 +39,9 @@ void BuildBottomArea(ColoringSceneObjects& s);
 // ByNumbersPanelPart.cpp: the by-numbers bar with the palette strip, and the search booster.
 void BuildByNumbersPanel(ColoringSceneObjects& s);
 // TopBarPart.cpp: back, coins, the mode-switch booster and the mode tabs, music, zoom-out.
-void BuildTopBar(ColoringSceneObjects& s);
+void BuildTopBar(ColoringSceneObjects& s, AddBackButton addBack = nullptr);
 // ByNumbersModePart.cpp: the by-numbers mode, and the controller's references to the parts.
-void BuildByNumbersMode(Engine::World& world, ColoringSceneObjects& s);
+void BuildByNumbersMode(Engine::World& world, ColoringSceneObjects& s, AddByNumbersMode addMode = nullptr);
 // BoostersPart.cpp: the daily gift panel and the periodic offer.
 void BuildBoosterOffers(ColoringSceneObjects& s);
 // ColoringDialogsPart.cpp: the long-tap introduction shown on the first start.

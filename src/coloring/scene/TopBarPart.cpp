@@ -71,7 +71,7 @@ void BuildModeControls(RectTransform& tools, ColoringSceneObjects& s) {
 
 }  // namespace
 
-void BuildTopBar(ColoringSceneObjects& s) {
+void BuildTopBar(ColoringSceneObjects& s, AddBackButton addBack) {
     auto& bar = Ui::Rect(*s.canvas, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight});
     s.topBar = &bar;
     s.ui->topPanel.Reset(&bar);
@@ -82,7 +82,8 @@ void BuildTopBar(ColoringSceneObjects& s) {
 
     auto& back = RoundButton(tools, "Back", Common::Icon::Back, ButtonSize);
     back.GetComponent<RectTransform>()->Place({0, 0.5f}, {0, 0.5f}, {Margin, 0}, {ButtonSize, ButtonSize});
-    s.backButton = &back.GetSceneObject().AddComponent<BackButton>();
+    s.backButton =
+        addBack ? &addBack(back.GetSceneObject()) : &back.GetSceneObject().AddComponent<BackButton>();
 
     auto& coins = Ui::Place(tools, "Coins", {0, 0.5f}, {0, 0.5f}, {Margin + ButtonSize + 22, 0}, {176, 78});
     auto& counter = coins.GetSceneObject().AddComponent<Boosters::CoinsCounter>();

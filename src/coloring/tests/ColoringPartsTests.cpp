@@ -8,6 +8,7 @@
 #include "src/coloring/LongTapManager.h"
 #include "src/coloring/LongtapStopwatch.h"
 #include "src/coloring/NumbersManager.h"
+#include "src/coloring/OverlayPattern.h"
 #include "src/coloring/SplashesPool.h"
 #include "src/coloring/tests/TestPictures.h"
 
@@ -34,6 +35,19 @@ TEST(SplashesPool, PreloadsTwelveReusesIdleOnesAndScalesWithTheZoom) {
     for (int i = 0; i < 20; ++i)
         pool.Spawn({0, 0, 0}, 1, Blue);  // rapid fills
     EXPECT_EQ(pool.CreatedCount(), 20);
+}
+
+TEST(OverlayPattern, KeepsItsSizeOnTheScreenAtEveryZoom) {
+    // A tile is TilePixels wide on a 540-pixel phone screen, whatever the zoom.
+    for (float size : {7.0f, 1.0f, 0.1f}) {
+        float tiling = OverlayPattern::TilingFor(size, 960, 540);
+        float pixelsPerUnit = 960 / (2 * size);
+        EXPECT_NEAR(pixelsPerUnit / tiling, OverlayPattern::TilePixels, 1e-3f) << size;
+    }
+    // Larger on a tablet, in proportion to its short side.
+    EXPECT_NEAR(OverlayPattern::TilingFor(7, 2048, 1536), 2048 / 14.0f / (OverlayPattern::TilePixels * 1536 / 540),
+                1e-3f);
+    EXPECT_EQ(OverlayPattern::TilingFor(0, 960, 540), OverlayPattern::Tiling);
 }
 
 TEST(NumbersManager, LabelsSkipColouredLayersAndFollowTheZoomThreshold) {

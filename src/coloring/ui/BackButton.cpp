@@ -30,6 +30,10 @@ void BackButton::OnBackButtonClick() {
     }
     SceneServices::PlayClick();
     SceneServices::TryShowInterstitial();
+    LoadMenuBehindCover();
+}
+
+void BackButton::LoadMenuBehindCover() {
     auto& transition = Utils::CommonUtils::SceneTransition();
     if (transition.hideSharedDialogs)
         transition.hideSharedDialogs();

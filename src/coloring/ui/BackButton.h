@@ -20,6 +20,10 @@ public:
     void Awake() override;
     void Press() override { OnBackButtonClick(); }
     virtual void OnBackButtonClick();
+
+protected:
+    // The shared dialogs hide, the screen is covered, and the menu loads behind the cover.
+    static void LoadMenuBehindCover();
 };
 
 }  // namespace Vellumink::Coloring

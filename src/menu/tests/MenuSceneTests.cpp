@@ -375,4 +375,50 @@ TEST(MenuStatus, OnlyDocumentsReadFromTheServerMakeTheCatalogueCurrent) {
     }
 }
 
+TEST(MenuOnline, AnOnlinePictureDownloadsFromItsCellThenOpens) {
+    Vk::Test::TempDir dir;
+    std::string assemble =
+        Vk::Test::SourcePath("scripts/serve").string() + " --assemble " + (dir / "server").string();
+    ASSERT_EQ(std::system(assemble.c_str()), 0);
+    Vk::Test::TestServer server(dir / "server");
+    ShellRun run(dir / "data", server.Url());
+    int coloringLoads = 0;
+    run.world.RegisterScene("ColoringScene", [&](Engine::Scene& s) {
+        s.CreateObject("Coloring");
+        ++coloringLoads;
+    });
+    run.Launch();
+    // The previews of the online pictures arrive and join the built pages.
+    ImageCellModel cell;
+    ASSERT_TRUE(run.Pump(
+        [&] {
+            auto* menu = run.Menu();
+            if (!menu)
+                return false;
+            for (const auto& model : menu->Models()) {
+                for (const auto& c : model.items ? *model.items : std::vector<ImageCellModel>{}) {
+                    if (c.isOnline && c.picType != ItemType::Coins) {
+                        cell = c;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        60));
+    ASSERT_TRUE(GameSessionData::isInternetAvailable);
+    run.world.FindObjectOfType<Menu::PictureOpener>()->OnPreviewClick(cell);
+    auto* download = run.world.FindObjectOfType<Dialogs::DownloadingBundleDialog>(true);
+    ASSERT_NE(download, nullptr);
+    ASSERT_TRUE(run.Pump([&] { return download->IsShowing(); }));
+    ASSERT_TRUE(run.Pump([&] { return coloringLoads == 1; }, 30)) << "the download ends in the picture";
+    EXPECT_FALSE(download->IsShowing());
+    ASSERT_NE(GameSessionData::Item, nullptr);
+    EXPECT_EQ(GameSessionData::Item->itemName, cell.picName);
+    bool asked = false;
+    for (const auto& path : server.RequestLog())
+        asked = asked || path.find("/content/" + std::to_string(cell.categoryId) + "/" + cell.picName) == 0;
+    EXPECT_TRUE(asked) << "the picture's content came from the server";
+}
+
 }  // namespace
