@@ -57,8 +57,10 @@ TEST(FreeModeProgram, PaintingWithEveryToolSurvivesARestart) {
     Vk::Test::TempDir dir;
     const fs::path data = dir / "data";
     fs::create_directories(data);
-    Engine::Preferences(data / Engine::Preferences::FileName)
-        .SetInt(Vellumink::Struct::CommonStrings::ConsentCompletionStatusKey, 1);
+    // A user past the privacy page and the tutorial: the app starts in the menu.
+    Engine::Preferences prefs(data / Engine::Preferences::FileName);
+    prefs.SetInt(Vellumink::Struct::CommonStrings::ConsentCompletionStatusKey, 1);
+    prefs.SetInt(Vellumink::Struct::CommonStrings::FirstSessionKey, 0);
     const std::string app = std::string(VK_APP_PROGRAM) +
                             " --headless --fixed-dt --size 540x960 --data-dir " + data.string() +
                             " --content-server http://127.0.0.1:9/";
@@ -85,6 +87,13 @@ TEST(FreeModeProgram, PaintingWithEveryToolSurvivesARestart) {
     Vk::Test::WriteText(dir / "second.script",
                         open + Tap(312, 50, 1.0) + Tap(270, 635, 1.0) + shot("second.png") + "quit\n");
     ASSERT_EQ(RunProgram(app + " --script " + (dir / "second.script").string()), 0);
+    if (const char* shots = std::getenv("VK_COLORING_SHOTS")) {
+        for (const char* f : {"wheel.png", "piped.png", "undone.png", "first.png", "second.png"}) {
+            if (fs::exists(dir / f))
+                fs::copy_file(dir / f, fs::path(shots) / (std::string("free_program_") + f),
+                              fs::copy_options::overwrite_existing);
+        }
+    }
     ASSERT_TRUE(fs::exists(data / "1" / "sunflower_free.txt"));
 
     EXPECT_TRUE(Cyan(At(dir / "wheel.png", 393, 502))) << "the wheel's preview";
@@ -96,12 +105,6 @@ TEST(FreeModeProgram, PaintingWithEveryToolSurvivesARestart) {
         EXPECT_TRUE(Cyan(At(png, hill[0], hill[1]))) << name << ": the wheel's colour";
         EXPECT_TRUE(Orange(At(png, otherLeaf[0], otherLeaf[1]))) << name << ": the pipette's colour, redone";
         EXPECT_TRUE(White(At(png, petal[0], petal[1]))) << name << ": a petal never painted";
-    }
-    if (const char* shots = std::getenv("VK_COLORING_SHOTS")) {
-        for (const char* f : {"wheel.png", "piped.png", "undone.png", "first.png", "second.png"}) {
-            fs::copy_file(dir / f, fs::path(shots) / (std::string("free_program_") + f),
-                          fs::copy_options::overwrite_existing);
-        }
     }
 }
 
