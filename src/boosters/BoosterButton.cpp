@@ -8,12 +8,29 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/configs/GameConfig.h"
 #include "src/base/StoredCount.h"
+#include "src/configs/GameConfig.h"
 
 namespace Vellumink::Boosters {
 
 using Utils::StoredCount;
+
+namespace {
+
+void ShowNotLoadedDialog(DialogState state, std::function<void()> grant);
+
+// The closed dialog can start the video again; the not-loaded dialog only says so. Either may
+// lead to the other, and only a finished video grants. Each builds the other's callback anew,
+// so no callback holds itself.
+void ShowClosedDialog(DialogState state, std::function<void()> grant) {
+    SceneServices::ShowClosedDialog(state, grant, [state, grant] { ShowNotLoadedDialog(state, grant); });
+}
+
+void ShowNotLoadedDialog(DialogState state, std::function<void()> grant) {
+    SceneServices::ShowNotLoadedDialog(state, grant, [state, grant] { ShowClosedDialog(state, grant); });
+}
+
+}  // namespace
 
 int BoosterButton::BoosterCounter() const {
     return StoredCount::Read(Engine::Preferences::Shared(), _boosterName, initBoostersCount);
@@ -94,19 +111,9 @@ void BoosterButton::RunRewardedFlow(DialogState state, std::function<void()> gra
         grant();
         return;
     }
-    // The closed dialog can start the video again; the not-loaded dialog only says so. Either
-    // may lead to the other, and only a finished video grants.
-    auto showClosed = std::make_shared<std::function<void()>>();
-    auto showNotLoaded = [state, grant, showClosed] {
-        SceneServices::ShowNotLoadedDialog(state, grant, [showClosed] {
-            if (*showClosed)
-                (*showClosed)();
-        });
-    };
-    *showClosed = [state, grant, showNotLoaded] {
-        SceneServices::ShowClosedDialog(state, grant, showNotLoaded);
-    };
-    SceneServices::ShowRewardedBooster(_boosterName, grant, *showClosed, showNotLoaded);
+    SceneServices::ShowRewardedBooster(
+        _boosterName, grant, [state, grant] { ShowClosedDialog(state, grant); },
+        [state, grant] { ShowNotLoadedDialog(state, grant); });
 }
 
 void BoosterButton::PunchCounter() {

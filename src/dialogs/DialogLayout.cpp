@@ -90,7 +90,12 @@ Button& MakeButton(RectTransform& parent, std::string_view name, std::string_vie
     Color text = look == ButtonLook::Primary ? Color::White()
                  : look == ButtonLook::Soft  ? Art::Accent
                                              : Art::InkSoft;
-    Ui::Label(rt, "Label", label, look == ButtonLook::Plain ? 40 : 46, text);
+    float size = look == ButtonLook::Plain ? 40 : 46;
+    auto& t = Ui::Label(rt, "Label", label, size, text);
+    // A long label (some languages) shrinks to fit its button.
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 26;
+    t.resizeTextMaxSize = size;
     return button;
 }
 

@@ -108,6 +108,15 @@ Task<> CategoriesGridAdapter::FirstFill() {
     _pending.clear();
     _building.assign(_models.size(), false);
     InsertItems(0, static_cast<int>(_models.size()));
+    if (_models.empty()) {
+        // A catalogue without categories: no page will ever build, yet the menu must show.
+        co_await WaitUntil{[] { return MenuSessionData::wasFirstDataRecycled(); }};
+        if (!_firstPageBuilt) {
+            _firstPageBuilt = true;
+            if (onFirstPageBuilt)
+                onFirstPageBuilt();
+        }
+    }
     // The initial scroll: to the main category once the tabs have their positions.
     if (tabsInstantiated)
         co_await WaitUntil{[this] { return tabsInstantiated(); }};

@@ -185,7 +185,10 @@ void TabsManager::LateUpdate() {
 }
 
 void TabsManager::PlaceHandle() {
-    if (!handle || categoryTabs.empty())
+    if (!handle)
+        return;
+    handle->SetEnabled(!categoryTabs.empty());  // nothing to stand behind without tabs
+    if (categoryTabs.empty())
         return;
     // The 2-D drawing has no gradients: the handle takes the blend of its material's two colours.
     if (handleMaterial)

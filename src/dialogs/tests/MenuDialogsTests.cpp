@@ -236,54 +236,48 @@ TEST(RateUsDialog, BackOnTheStarsOffersLaterAndRecordsAPrompt) {
     EXPECT_EQ(Core::RateUsUtils::GetRateUsShowsCount(), 1);
 }
 
-TEST(DownloadDialog, ZeroOfZeroBytesShowsAHundredPercentAndOpens) {
-    DialogFixture f;
-    Vk::Test::WriteText(f.dir / "shipped/0/pic.txt", "x");
-    Engine::ContentStore store{{.shippedFolder = f.dir / "shipped"}};
-    auto& ui = f.canvas->AddComponent<Common::CommonUiManager>();
-    SharedDialogs dialogs;
-    {
-        Engine::World::BuildScope scope(f.world);
-        dialogs = BuildSharedDialogs(*f.canvas, ui, nullptr);
-    }
-    auto& download = *dialogs.download;
+// The shared dialogs over a content store of shipped files only.
+struct DownloadFixture : DialogFixture {
+    Engine::ContentStore store{{.shippedFolder = dir / "shipped"}};
+    DownloadingBundleDialog* download = nullptr;
     int opened = 0;
-    download.onSuccessDownloaded = [&] { ++opened; };
-    download.ShowDialog();
-    download.DownloadAsset("0/pic.txt");
+
+    DownloadFixture() {
+        Vk::Test::WriteText(dir / "shipped/0/pic.txt", "x");
+        Engine::World::BuildScope scope(world);
+        auto& ui = canvas->AddComponent<Common::CommonUiManager>();
+        download = BuildSharedDialogs(*canvas, ui, nullptr).download;
+        download->onSuccessDownloaded = [this] { ++opened; };
+    }
+};
+
+TEST(DownloadDialog, ZeroOfZeroBytesShowsAHundredPercentAndOpens) {
+    DownloadFixture f;
+    f.download->ShowDialog();
+    f.download->DownloadAsset("0/pic.txt");  // shipped: 0 of 0 bytes, done at once
     f.Step();
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(download.progressText->text, "100%");
-    EXPECT_FLOAT_EQ(download.progressImage->fillAmount, 1.0f);
-    EXPECT_FALSE(download.IsShowing());
+    EXPECT_EQ(f.opened, 1);
+    EXPECT_EQ(f.download->progressText->text, "100%");
+    EXPECT_FLOAT_EQ(f.download->progressImage->fillAmount, 1.0f);
+    EXPECT_FALSE(f.download->IsShowing());
 }
 
 TEST(DownloadDialog, AFailedDownloadShowsTheRetryStageAndOpensNothing) {
-    DialogFixture f;
-    Engine::ContentStore store{{.shippedFolder = f.dir / "shipped"}};
-    auto& ui = f.canvas->AddComponent<Common::CommonUiManager>();
-    SharedDialogs dialogs;
-    {
-        Engine::World::BuildScope scope(f.world);
-        dialogs = BuildSharedDialogs(*f.canvas, ui, nullptr);
-    }
-    auto& download = *dialogs.download;
-    int opened = 0;
-    download.onSuccessDownloaded = [&] { ++opened; };
+    DownloadFixture f;
     Engine::LogCapture log;
-    download.ShowDialog();
-    download.DownloadAsset("0/missing.txt");
+    f.download->ShowDialog();
+    f.download->DownloadAsset("0/missing.txt");
     f.Step(3);
-    EXPECT_EQ(opened, 0);
-    EXPECT_TRUE(download.IsShowing());
-    EXPECT_FLOAT_EQ(download.notLoadedStage->alpha, 1.0f);
-    EXPECT_EQ(download.progressText->text, "0%");
+    EXPECT_EQ(f.opened, 0);
+    EXPECT_TRUE(f.download->IsShowing());
+    EXPECT_FLOAT_EQ(f.download->notLoadedStage->alpha, 1.0f);
+    EXPECT_EQ(f.download->progressText->text, "0%");
     // Retry hides the stage and tries again (and fails again the same way).
-    download.retryButton->onClick.Invoke();
+    f.download->retryButton->onClick.Invoke();
     f.Step(3);
-    EXPECT_FLOAT_EQ(download.notLoadedStage->alpha, 1.0f);
-    EXPECT_EQ(opened, 0);
-    EXPECT_FALSE(std::filesystem::exists(store.CachePath("0/missing.txt")));
+    EXPECT_FLOAT_EQ(f.download->notLoadedStage->alpha, 1.0f);
+    EXPECT_EQ(f.opened, 0);
+    EXPECT_FALSE(std::filesystem::exists(f.store.CachePath("0/missing.txt")));
 }
 
 TEST(SettingsPanel, TheFirstStartHasEverySwitchOnAndTheSwitchesFlipTheStoredValues) {

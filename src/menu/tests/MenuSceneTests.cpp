@@ -9,12 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/app/tests/ShellTestFixture.h"
+#include "src/common/SceneTransitionManager.h"
 #include "src/core/CoinsManager.h"
 #include "src/dialogs/DownloadingBundleDialog.h"
+#include "src/menu/MenuArt.h"
 #include "src/menu/PictureOpener.h"
 #include "src/menu/ProfileAvatarSelector.h"
 #include "src/menu/ProfileManager.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
+#include "src/menu/RemoteImageBehaviour.h"
 #include "src/menu/SetAvatarDialog.h"
 #include "src/menu/TabsManager.h"
 #include "src/remote/Pathes.h"
@@ -419,6 +422,57 @@ TEST(MenuOnline, AnOnlinePictureDownloadsFromItsCellThenOpens) {
     for (const auto& path : server.RequestLog())
         asked = asked || path.find("/content/" + std::to_string(cell.categoryId) + "/" + cell.picName) == 0;
     EXPECT_TRUE(asked) << "the picture's content came from the server";
+}
+
+TEST(MenuBadInput, ATagsDocumentWithoutRecordsGivesAnEmptyWorkingMenu) {
+    Vk::Test::TempDir dir;
+    Vk::Test::WriteText(dir / "data/my_tags.xml", "<tags></tags>\n");
+    ShellRun run(dir / "data", DeadServer);
+    run.Launch();
+    ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); })) << "the menu shows without pages";
+    run.StepUntilTime(Engine::Time::TimeSinceStart() + 1.2);
+    EXPECT_TRUE(run.Menu()->Models().empty());
+    auto* cover = run.world.FindObjectOfType<Common::SceneTransitionManager>(true);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->IsShown());
+}
+
+TEST_F(MenuScene, APreviewThatIsNotAPngShowsTheErrorTextureWithAWarning) {
+    ASSERT_TRUE(Built());
+    const ImageCellModel* first = FindCell(ItemType::Free);
+    ASSERT_NE(first, nullptr);
+    ImageCellModel broken = *first;
+    Vk::Test::WriteText(Remote::Pathes::GetPathToPreviewByNumbers(broken.categoryId, broken.picName),
+                        "not a png");
+    ImageCellModel missing = *first;
+    missing.picName = "nowhere";
+    missing.picUrl = Remote::Pathes::GetPreviewAddressablePath(missing.categoryId, missing.picName);
+    for (const ImageCellModel* model : {&broken, &missing}) {
+        SCOPED_TRACE(model->picName);
+        auto& object = run.world.FindObjectOfType<Engine::Canvas>()->GetSceneObject().CreateChild("Probe");
+        object.AddComponent<Engine::RectTransform>();
+        auto& raw = object.AddComponent<Engine::RawImage>();
+        auto& remote = object.AddComponent<Menu::RemoteImageBehaviour>();
+        remote.rawImage.Reset(&raw);
+        remote.loadingTexture = Menu::MenuArt::LoadingTexture();
+        remote.errorTexture = Menu::MenuArt::ErrorTexture();
+        int completed = 0;
+        bool succeeded = true;
+        remote.Load(*model, [&](bool, bool success) {
+            ++completed;
+            succeeded = success;
+        });
+        ASSERT_TRUE(run.Pump([&] { return completed > 0; }));
+        EXPECT_FALSE(succeeded);
+        EXPECT_TRUE(remote.IsShowingError());
+        run.world.Destroy(object);
+        run.Step();
+    }
+    // A cell bound to the broken snapshot logs the warning.
+    Engine::LogCapture log;
+    run.Menu()->OnRefreshButtonClick();
+    ASSERT_TRUE(
+        run.Pump([&] { return log.Contains(Engine::LogLevel::Warning, "ImageCell downloading error"); }));
 }
 
 }  // namespace
