@@ -40,6 +40,7 @@ public:
 
     std::size_t count = 0;
     bool capped = false;
+    bool crowded = false;  // stopped by the pair tests, not by the count
 
 private:
     static double Side(double ax, double ay, double bx, double by, double px, double py) {
@@ -73,7 +74,7 @@ private:
             }
             _tests += ids.size() - i - 1;
             if (_tests > MaxPairTests)
-                capped = true;
+                capped = crowded = true;
         }
     }
 
@@ -154,7 +155,8 @@ SweepEstimate EstimateSweep(const std::vector<SweepEdge>& edges, std::size_t max
         CrossingCounter counter(edges, maxCrossings);
         counter.Run();
         est.crossings = counter.count;
-        est.capped = counter.capped;
+        est.capped = counter.capped && !counter.crowded;
+        est.crowded = counter.crowded;
     }
     double m = static_cast<double>(edges.size());
     double logm = std::log2(m + 2);
@@ -230,7 +232,7 @@ bool ImportBudget::Operation(const std::vector<SweepEdge>& edges, const std::str
             "(at least {} crossings)",
             what, est.crossings));
     }
-    if (_work > _limits.maxWork) {
+    if (_work > _limits.maxWork || est.crowded) {
         return Fail(
             fmt::format("the picture is too complex to import: its shapes would take too long to cut "
                         "and fill (at '{}')",

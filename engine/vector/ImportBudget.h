@@ -71,7 +71,9 @@ struct SweepEdge {
 struct SweepEstimate {
     double work = 0;
     std::size_t crossings = 0;
-    bool capped = false;
+    bool capped = false;  // more crossings than asked for
+    // The count gave up before the end: edges so crowded that even counting them is too slow.
+    bool crowded = false;
 };
 SweepEstimate EstimateSweep(const std::vector<SweepEdge>& edges, std::size_t maxCrossings);
 

@@ -64,6 +64,16 @@ TEST(ImportBudget, RunawayFilesAreRefusedWithAMessage) {
             d += fmt::format(" L{} {}", coord(rng), coord(rng));
         cases.push_back({"segments", Svg(R"(<path fill="#c33" d=")" + d + R"("/>)"), "cross each other"});
     }
+    {
+        // A star of 31,250 spikes: no crossing at all, but every sweep line meets thousands of
+        // its edges.
+        std::string d = "M";
+        for (int i = 0; i < 62500; ++i) {
+            double a = 2 * std::numbers::pi * i / 62500, r = i % 2 ? 450 : 350;
+            d += fmt::format(" {:.3f} {:.3f}", 500 + r * std::cos(a), 500 + r * std::sin(a));
+        }
+        cases.push_back({"star", Svg(R"(<path fill="#c33" d=")" + d + R"(z"/>)"), "would take too long"});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto r = ImportSvg(c.text, c.name + ".svg");
