@@ -15,7 +15,7 @@ struct DecodedImage {
     std::string error;               // set when decoding failed
 };
 
-// PNG and JPEG. Larger images, and PNGs whose chunks run past the end of the bytes, are
+// PNG only. Larger images, and PNGs whose chunks run past the end of the bytes, are
 // refused before any pixel is decoded.
 inline constexpr int MaxImageSide = 8192;
 

@@ -2,10 +2,10 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
-// Only the formats the app ships and downloads: every other decoder is more code that outside
-// bytes could reach.
+// Only the format the app ships and downloads: every other decoder is more code that outside
+// bytes could reach (the packaged stb_image's JPEG decoder writes past a table on a damaged
+// Huffman table).
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__GNUC__)
 #pragma GCC diagnostic push

@@ -33,7 +33,7 @@ public:
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-    // Decodes PNG or JPEG (engine/render/ImageCodec.h); `sourceName` names the source in errors.
+    // Decodes PNG (engine/render/ImageCodec.h); `sourceName` names the source in errors.
     static TextureLoad FromPng(std::span<const std::uint8_t> bytes, const std::string& sourceName);
     // Pixels in rows top-down (as image files store them), RGBA8.
     static std::shared_ptr<Texture2D> FromPixelsTopDown(int width, int height,

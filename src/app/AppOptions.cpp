@@ -38,6 +38,7 @@ std::string FlagList() {
            "  --size WxH           window or surface size in pixels (default 540x960)\n"
            "  --screenshot FILE    write a PNG of the screen after the first frames, then exit\n"
            "  --fixed-dt           virtual clock: 1/60 s a frame\n"
+           "  --quit-at-menu       quit as soon as the menu shows (timing a start)\n"
            "  --data-dir DIR       the persistent data folder\n"
            "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene,\n"
            "                       dialog-NAME with NAME one of the dialogs, e.g. settings, rate-us)\n"
@@ -76,6 +77,8 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fixed-dt") {
             o.fixedDt = true;
+        } else if (a == "--quit-at-menu") {
+            o.quitAtMenu = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--size") {

@@ -11,8 +11,9 @@ struct AppOptions {
     bool headless = false;
     int width = 540;  // a phone-sized window by default
     int height = 960;
-    std::string screenshot;  // written after the first frames, then the app exits
-    bool fixedDt = false;    // a virtual clock of 1/60 s a frame
+    std::string screenshot;   // written after the first frames, then the app exits
+    bool fixedDt = false;     // a virtual clock of 1/60 s a frame
+    bool quitAtMenu = false;  // quit when the menu first shows
     std::string dataDir;
     std::string scene;
     std::string picture;    // "ID/NAME"

@@ -1,5 +1,6 @@
 #include "src/app/AppRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,7 +18,10 @@
 #include "src/app/ShellRuntime.h"
 #include "src/app/ShellScenes.h"
 #include "src/coloring/ColoringScene.h"
+#include "src/common/SceneNames.h"
+#include "src/common/SplashScreenManager.h"
 #include "src/dialogs/DialogGallery.h"
+#include "src/menu/MenuScene.h"
 #include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
@@ -78,6 +82,23 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
     world.LoadSceneNow(first);
+    // When the menu first shows, on both clocks: how long a start took, whatever the network did.
+    const auto started = std::chrono::steady_clock::now();
+    bool menuShown = false;
+    app.AddSystem(FramePhase::Present, [&] {
+        if (menuShown || !Common::IsSceneLoaded(Menu::MenuSceneName))
+            return;
+        // The menu loads under the splash; it shows when the splash starts to leave.
+        auto* splash = world.FindObjectOfType<Common::SplashScreenManager>(true);
+        if (splash && !splash->isHidden)
+            return;
+        menuShown = true;
+        std::chrono::duration<double> real = std::chrono::steady_clock::now() - started;
+        Log::Info("The menu shows {:.2f} s after the start ({:.2f} s on the app's clock)", real.count(),
+                  Time::TimeSinceStart());
+        if (options.quitAtMenu)
+            app.Quit();
+    });
 
     int exitCode = 0;
     int frames = 0;  // outlives the frame loop that reads it
@@ -92,7 +113,7 @@ int RunApp(const AppOptions& options) {
             }
             app.Quit();
         });
-    } else if (options.headless && !input->HasScript()) {
+    } else if (options.headless && !input->HasScript() && !options.quitAtMenu) {
         app.Step(1.0 / 60.0);
         return 0;
     }

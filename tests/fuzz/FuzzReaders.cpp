@@ -85,16 +85,20 @@ void Configuration(std::span<const std::uint8_t> bytes) {
     (void)config.GetAppVersionOnMarket();
     for (const char* event : {"halloween", "christmas", ""})
         (void)config.GetEventDateTime(event);
+    // The shipped files: parsed once, then read as each record.
+    auto parsed = Engine::Json::Parse(Text(bytes), "fuzz");
+    if (!parsed)
+        return;
     Configs::ScenesConfig scenes;
-    (void)Engine::Json::FromText(Text(bytes), scenes, "fuzz");
+    (void)Engine::Json::FromValue(parsed.value, scenes, "fuzz");
     Configs::AppDataConfig appData;
-    (void)Engine::Json::FromText(Text(bytes), appData, "fuzz");
+    (void)Engine::Json::FromValue(parsed.value, appData, "fuzz");
     Configs::ColoringByNumbersConfig byNumbers;
-    (void)Engine::Json::FromText(Text(bytes), byNumbers, "fuzz");
+    (void)Engine::Json::FromValue(parsed.value, byNumbers, "fuzz");
     Configs::MenuSizesConfig sizes;
-    (void)Engine::Json::FromText(Text(bytes), sizes, "fuzz");
+    (void)Engine::Json::FromValue(parsed.value, sizes, "fuzz");
     Configs::GameConfigAsset asset;
-    (void)Engine::Json::FromText(Text(bytes), asset, "fuzz");
+    (void)Engine::Json::FromValue(parsed.value, asset, "fuzz");
 }
 
 // "cdata.cd": what is read is written again and reads back whole.

@@ -44,6 +44,11 @@ TEST(ImageCodecTest, DecodesWhatItEncodesAndRefusesHugeDeclaredSizes) {
     EXPECT_NE(refused.error.find("runs past the end"), std::string::npos) << refused.error;
     EXPECT_FALSE(
         DecodeImage(std::vector<std::uint8_t>(png.begin(), png.end() - 12)).error.empty());  // no end
+    // Other formats are not decoded at all: this damaged JPEG made the packaged decoder write
+    // past a table.
+    const std::vector<std::uint8_t> jpeg = {0xff, 0xd8, 0xff, 0xc4, 0xc4, 0x30, 0x00, 0xc4, 0xc4,
+                                            0x16, 0xc4, 0xc4, 0xc4, 0x30, 0x1f, 0xc4, 0xff};
+    EXPECT_FALSE(DecodeImage(jpeg).error.empty());
 }
 
 }  // namespace

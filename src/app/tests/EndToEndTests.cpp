@@ -4,8 +4,12 @@
 // and the tablet form. Screenshots are checked by region colour.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -163,6 +167,84 @@ TEST_F(EndToEnd, ACategoryOpensItsPictureAndEscapeComesBackToTheMenu) {
     EXPECT_FALSE(Near(At(*picture, 308, 30), 249, 179, 74)) << "the coloring scene, not the menu";
     EXPECT_TRUE(Near(At(*back, 308, 30), 249, 179, 74)) << "the menu again";
     EXPECT_TRUE(Near(At(*back, 33, 450), 255, 255, 255));
+}
+
+// What a start keeps of the network: the downloaded documents, the remote catalogue and the
+// content cache, by path.
+std::map<std::string, std::string> CacheOf(const fs::path& data) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(data)) {
+        std::string rel = fs::relative(e.path(), data).generic_string();
+        bool cache =
+            rel.starts_with("my_") || rel.starts_with("content-catalog") || rel.starts_with("content-cache/");
+        if (e.is_regular_file() && cache)
+            files[rel] = Vk::Test::ReadText(e.path());
+    }
+    return files;
+}
+
+int TemporaryFiles(const fs::path& data) {
+    int n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(data))
+        n += e.path().filename().string().find(".tmp-") != std::string::npos;
+    return n;
+}
+
+TEST_F(EndToEnd, EveryNetworkFaultReachesTheMenuWithTheCacheIntact) {
+    Vk::Test::TestServer server(serverDir);
+    ProgramRun online = RunProgram(Args(server.Url()), dir / "online.log");
+    ASSERT_EQ(online.exitCode, 0) << online.log;
+    const auto cache = CacheOf(dir / "data");
+    ASSERT_TRUE(cache.contains("my_tags.xml"));
+    ASSERT_TRUE(cache.contains("content-catalog.json"));
+
+    struct Fault {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> rules;  // path or prefix*, rule
+        bool refused = false;                                    // no server at all
+    };
+    const std::string any = "/*";
+    const Fault faults[] = {
+        {"refused", {}, true},
+        {"silent", {{any, R"({"mode":"hang"})"}}},
+        {"trickle", {{any, R"({"mode":"trickle","bytes":1,"ms":300})"}}},
+        {"404", {{any, R"({"mode":"status","status":404})"}}},
+        {"500", {{any, R"({"mode":"status","status":500})"}}},
+        {"cut body", {{any, R"({"mode":"cut","bytes":20})"}}},
+        {"captive portal", {{any, R"({"mode":"portal"})"}}},
+        {"wrong hash",
+         {{"/content/catalog.hash", R"({"mode":"text","text":")" + std::string(64, '0') + "\"}"},
+          {"/content/*", R"({"mode":"corrupt"})"}}},
+        {"wrong size", {{"/content/*", R"({"mode":"file","file":"vellumink-data/my_tags.xml"})"}}},
+        {"endless body", {{any, R"({"mode":"endless"})"}}},
+        {"huge declared size", {{any, R"({"mode":"huge"})"}}},
+        {"gzip bomb", {{any, R"({"mode":"gzipbomb"})"}}},
+        {"redirect loop", {{any, R"({"mode":"redirect"})"}}},
+    };
+    std::string timings;
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.name);
+        server.ClearRules();
+        for (const auto& [path, rule] : f.rules)
+            server.SetRule(path, rule);
+        std::string url = f.refused ? "http://127.0.0.1:9/" : server.Url();
+        std::string logName = f.name;
+        std::replace(logName.begin(), logName.end(), ' ', '-');
+        fs::path log = dir / (logName + ".log");
+        auto started = std::chrono::steady_clock::now();
+        ProgramRun run = RunProgram(
+            "--headless --quit-at-menu --data-dir " + (dir / "data").string() + " --content-server " + url,
+            log);
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        auto shown = run.log.find("The menu shows");
+        ASSERT_NE(shown, std::string::npos) << run.log;
+        EXPECT_EQ(CacheOf(dir / "data"), cache) << "the cache changed";
+        EXPECT_EQ(TemporaryFiles(dir / "data"), 0);
+        timings += std::string(f.name) + ": " + run.log.substr(shown, run.log.find('\n', shown) - shown) +
+                   fmt::format(" (run {:.1f} s)\n", took.count());
+    }
+    std::printf("%s", timings.c_str());
 }
 
 TEST_F(EndToEnd, AColouredPictureReturnsToItsPageAndCellThenTheProfileOpens) {
