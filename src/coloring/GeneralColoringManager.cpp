@@ -20,7 +20,9 @@
 #include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/common/ResolutionDetection.h"
+#include "src/configs/GameConfig.h"
 #include "src/remote/ContentLoaders.h"
+#include "src/services/AdsManager.h"
 #include "src/services/SoundsVibroManager.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
@@ -73,6 +75,10 @@ void GeneralColoringManager::ResolvePicture() {
 }
 
 void GeneralColoringManager::Start() {
+    if (auto* config = Configs::GameConfig::Active())
+        config->currentSceneId = Configs::GameConfig::ColoringSceneId;
+    if (auto* ads = Core::AdsManager::Current())
+        ads->RefreshBanner();
     ResolvePicture();
     if (auto* ui = uiManager.Get())
         ui->SetInitValues();
