@@ -10,6 +10,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
@@ -443,6 +444,32 @@ TEST_F(FrameTest, OneProgressIndicatorAtATimeWhenAColourFinishes) {
         ASSERT_LE(active(), 1) << "frame " << frame;
     }
     EXPECT_EQ(active(), 1);
+}
+
+TEST_F(FrameTest, ARestartOrAScreenChangeDuringTheFinishFramingEndsIt) {
+    Open();
+    auto* touch = controller->GetCustomTouchCamera();
+    auto* camera = touch->GetCamera();
+    float start = camera->orthographicSize;
+    auto startPosition = touch->CameraPosition();
+    controller->FinishLevel();
+    app->RunFor(0.5);  // framing for the finish screen, 2 s
+    ASSERT_NE(camera->orthographicSize, start);
+    controller->StartNewPicture();
+    ASSERT_TRUE(app->RunUntil([&] { return controller->IsLoaded(); }, 3.0));
+    app->RunFor(2.5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, touch->camZoomMax);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, start);
+    EXPECT_NEAR(touch->CameraPosition().x, startPosition.x, 1e-4f);
+    EXPECT_NEAR(touch->CameraPosition().y, startPosition.y, 1e-4f);
+
+    // A screen change during the framing: the camera is set up afresh and stays so.
+    controller->FinishLevel();
+    app->RunFor(0.5);
+    ASSERT_NE(camera->orthographicSize, start);
+    touch->UpdateCameraAfterResolutionScreenChanged();
+    app->RunFor(2.5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, touch->camZoomMax);
 }
 
 TEST(DailyGiftDate, StampsCompareTheWholeDateAndOldDayNumbersStillRead) {
