@@ -20,6 +20,9 @@
 #include "src/coloring/ui/ByNumbersUiManager.h"
 #include "src/coloring/ui/NumbersScroll.h"
 #include "src/coloring/ui/PaletteLogic.h"
+#include "src/services/AnalyticsManager.h"
+#include "src/struct/GameSessionData.h"
+#include "src/struct/Items.h"
 
 namespace Vellumink::Coloring {
 
@@ -193,9 +196,26 @@ bool ColoringByNumbersManager::ClickOnNextColor(int finished) {
 }
 
 Engine::Task<> ColoringByNumbersManager::FinishCo() {
+    ReportDone();
     co_await Engine::WaitForSeconds{FinishDelay};
     onFinishColoringEvent.Invoke();
     FinishLevel();
+}
+
+void ColoringByNumbersManager::ReportDone() {
+    auto* analytics = Core::AnalyticsManager::Current();
+    const auto& item = Struct::GameSessionData::Item;
+    if (!analytics || !item)
+        return;
+    const std::string& collection = Struct::GameSessionData::CollectionName;
+    // Reported before the picture is recorded as finished.
+    auto items = Struct::Items::Current();
+    analytics->LogItemDone(items ? items->GetFinishedItemsCount() : 0, collection, item->itemName);
+    for (auto type : {Utils::EventDialogType::christmas, Utils::EventDialogType::valentine,
+                      Utils::EventDialogType::patrick}) {
+        if (collection == Utils::EventDialogTypeName(type))
+            analytics->LogOnEventItemDone(type, item->itemName);
+    }
 }
 
 void ColoringByNumbersManager::FinishLevel() {

@@ -79,6 +79,8 @@ public:
 protected:
     void FinishLevel() override;
     Engine::Task<> FinishCo();
+    // The done report to analytics (and the event picture's, for the event collections).
+    void ReportDone();
     void InitColoringData(std::optional<ByNumbersPreservationData> loaded);
     // Selects the next unfinished colour after `finished`; false when none is left.
     bool ClickOnNextColor(int finished);

@@ -38,6 +38,8 @@ void CustomTouchCamera::Init(GeneralUiManager* uiManager, Vec2 imageSize) {
 }
 
 void CustomTouchCamera::Setup() {
+    // A new picture or screen: the framing or zoom-out animations of the old one end here.
+    KillAnimations();
     ignoreSpring = true;
     auto* ui = _uiManager.Get();
     _botBoundaryPx = ui ? ui->GetBottomBoundaryPx() : 0;
@@ -249,6 +251,7 @@ void CustomTouchCamera::MoveToInitPosition(std::function<void()> onComplete) {
 }
 
 void CustomTouchCamera::RefreshCamera() {
+    KillAnimations();
     ResetDragState();
     SetLastFramePosition(InitPosition());
     SetTargetPosition(InitPosition());

@@ -10,6 +10,7 @@
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/remote/ContentStoreUtils.h"
 #include "src/remote/Pathes.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/struct/Items.h"
 #include "src/utils/CommonUtils.h"
 
@@ -25,10 +26,18 @@ void PictureOpener::CheckInternet() {
 void PictureOpener::OnPreviewClick(const ImageCellModel& model) {
     Engine::Log::Info("OnPreviewClick: category Id - {0}; picName - {1}; tabName - {2}", model.categoryId,
                       model.picName, model.tabName);
+    auto* analytics = Core::AnalyticsManager::Current();
+    for (auto type : {Utils::EventDialogType::christmas, Utils::EventDialogType::valentine,
+                      Utils::EventDialogType::patrick}) {
+        if (analytics && model.tabName == Utils::EventDialogTypeName(type))
+            analytics->LogOnEventPreviewClick(type, model.picName);
+    }
     MenuSessionData::previousCollection = model.tabId;
     MenuSessionData::previousItem = model.xmlItem;
     if (model.picType == ItemType::Coins) {
         CheckInternet();
+        if (analytics)
+            analytics->LogOnPreviewClick(model.picName, model.picType, model.categoryId);
         auto root = Struct::Items::Current();
         if (root && root->HasUnlockedItem(model.categoryId, model.picName, model.picType)) {
             OpenPath(model.categoryId, model.picName, model.picType, model.tabName);

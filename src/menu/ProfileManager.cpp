@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "src/menu/LocalImageDownloader.h"
 #include "src/menu/MenuSounds.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/struct/Categories.h"
 #include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
@@ -118,6 +119,8 @@ void ProfileManager::OpenProfile() {
     MenuSounds::Click();
     Log::Info("Profile opened");
     SetActive(true);
+    if (auto* analytics = Core::AnalyticsManager::Current())
+        analytics->LogProfileOpen();
 }
 
 void ProfileManager::CloseProfile() {
@@ -136,6 +139,8 @@ void ProfileManager::SetActive(bool state) {
 void ProfileManager::SetAndSaveAvatar(const std::string& pathToFile) {
     Log::Info("Avatar selected: {}", pathToFile);
     Preferences::Shared().SetString(CommonStrings::PathToFileAvatar, pathToFile);
+    if (auto* analytics = Core::AnalyticsManager::Current())
+        analytics->LogOnAvatarSelected();
     LoadAvatar();
 }
 

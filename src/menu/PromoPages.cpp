@@ -19,6 +19,7 @@
 #include "src/menu/PictureOpener.h"
 #include "src/menu/TabsManager.h"
 #include "src/remote/Pathes.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/Items.h"
@@ -177,6 +178,8 @@ void PromoPageRecommend::Start() {
 void PromoPageRecommend::OpenPromoApp() {
     MenuSounds::Click();
     Log::Info("Recommended app opened: {}", promoUrlMarket);
+    if (auto* analytics = Core::AnalyticsManager::Current())
+        analytics->LogClickOnRecommendApp();
     Browser::Current().OpenUrl(promoUrlMarket);
 }
 

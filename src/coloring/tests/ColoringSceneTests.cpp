@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextLabel.h"
+#include "engine/services/ServicesFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,7 @@
 #include "src/coloring/ui/ByNumbersPaletteButton.h"
 #include "src/coloring/ui/NumbersScroll.h"
 #include "src/common/ResolutionDetection.h"
+#include "src/services/AnalyticsManager.h"
 #include "src/struct/GameSessionData.h"
 #include "tests/support/TestSupport.h"
 
@@ -313,6 +315,28 @@ TEST_F(ColoringSceneTest, SwitchingModesWithoutAFreeModeManagerDoesNothing) {
     controller->SwitchModes(true);
     EXPECT_TRUE(controller->IsByNumbersMode());
     EXPECT_FALSE(Engine::Files::Exists(Engine::DataFolder::Path("0/1_color.txt")));
+}
+
+TEST_F(ColoringSceneTest, AFinishedEventPictureIsReportedDoneAtOnce) {
+    Engine::SetServicesFolder(Engine::DataFolder::Root());
+    Core::AnalyticsManager* analytics = nullptr;
+    {
+        Engine::World::BuildScope scope(app->GetWorld());
+        analytics = &app->GetWorld().CreateObject("Analytics").AddComponent<Core::AnalyticsManager>();
+    }
+    Core::AnalyticsManager::SetCurrent(analytics);
+    analytics->InitAnalytics();
+    Struct::GameSessionData::CollectionName = "christmas";
+    auto& data = *byNumbers->Data;
+    while (data.GetFirstAvailableColorId() >= 0)
+        FinishCurrentColor();
+    app->RunFor(0.1);  // before the half-second wait ends
+    std::vector<std::string> events;
+    for (auto& line : Engine::ReadJsonLines("analytics.jsonl"))
+        if (line.contains("event"))
+            events.push_back(line["event"].get<std::string>());
+    EXPECT_EQ(events, (std::vector<std::string>{"app_start", "pic_done", "christmas_item_done"}));
+    Core::AnalyticsManager::SetCurrent(nullptr);
 }
 
 }  // namespace

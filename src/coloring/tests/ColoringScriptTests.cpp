@@ -61,16 +61,16 @@ TEST(ColoringProgram, ScriptedColouringSurvivesARestart) {
                         "wait 0.5\n"
                         "tap 270 602\n"  // the long-tap introduction's OK
                         "wait 0.3\n"
-                        "tap 280 433\n"
+                        "tap 280 426\n"
                         "wait 0.5\n"
-                        "hold 296 467 1.3\n"
+                        "hold 296 460 1.3\n"
                         "wait 0.5\n"
-                        "pinch 270 455 2.5 0.6\n"
+                        "pinch 270 448 2.5 0.6\n"
                         "wait 0.3\n"
                         "screenshot " +
                             (dir / "zoomed.png").string() +
                             "\n"
-                            "pinch 270 455 0.3 0.6\n"
+                            "pinch 270 448 0.3 0.6\n"
                             "wait 1.0\n"
                             "screenshot " +
                             (dir / "first.png").string() +
@@ -87,9 +87,9 @@ TEST(ColoringProgram, ScriptedColouringSurvivesARestart) {
     auto pink = [](Engine::Color32 c) { return Near(c, {255, 173, 173, 255}, 16); };
     auto light = [](Engine::Color32 c) { return c.r + c.g + c.b > 3 * 200; };
     for (const char* shot : {"first.png", "second.png"}) {
-        EXPECT_TRUE(Mostly(dir / shot, 280, 435, pink)) << shot << ": the tapped petal";
-        EXPECT_TRUE(Mostly(dir / shot, 298, 465, pink)) << shot << ": the long-pressed petal";
-        EXPECT_TRUE(Mostly(dir / shot, 289, 309, light)) << shot << ": a region of another colour";
+        EXPECT_TRUE(Mostly(dir / shot, 280, 428, pink)) << shot << ": the tapped petal";
+        EXPECT_TRUE(Mostly(dir / shot, 298, 458, pink)) << shot << ": the long-pressed petal";
+        EXPECT_TRUE(Mostly(dir / shot, 289, 302, light)) << shot << ": a region of another colour";
     }
     if (const char* shots = std::getenv("VK_COLORING_SHOTS")) {
         for (const char* f : {"zoomed.png", "first.png", "second.png"}) {

@@ -10,6 +10,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
@@ -98,6 +99,17 @@ protected:
         tabs = w.FindObjectOfType<TabsManager>(true);
         offer = w.FindObjectOfType<Boosters::AddBoostersManager>(true);
         ASSERT_TRUE(byNumbers && search && switchModes && tabs && offer);
+    }
+    // Taps every uncoloured region of the chosen colour (inside its first triangle).
+    void ColourTheChosenColour() {
+        for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
+            const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
+            auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
+                      shape.vertices[shape.indices[2]]) /
+                     3.0f;
+            auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
+            controller->OnTap({w.x, w.y}, 0.11f);
+        }
     }
     static std::string Shown(const Boosters::BoosterButton& b) {
         if (b.adPanel && b.adPanel->ActiveSelf())
@@ -221,14 +233,7 @@ TEST_F(FrameTest, ASearchWithNothingLeftToFindUsesNoBooster) {
     Open();
     // Every region of the chosen colour is coloured.
     int colour = byNumbers->Data->currentColorId();
-    for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
-        const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
-        auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
-                  shape.vertices[shape.indices[2]]) /
-                 3.0f;
-        auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
-        controller->OnTap({w.x, w.y}, 0.11f);
-    }
+    ColourTheChosenColour();
     // The finished colour chosen again from the strip.
     byNumbers->OnPaletteButtonCLick(colour);
     ASSERT_EQ(byNumbers->Data->currentColorId(), colour);
@@ -429,20 +434,39 @@ TEST_F(FrameTest, OneProgressIndicatorAtATimeWhenAColourFinishes) {
     };
     EXPECT_EQ(active(), 1);
     int colour = byNumbers->Data->currentColorId();
-    for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
-        const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
-        auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
-                  shape.vertices[shape.indices[2]]) /
-                 3.0f;
-        auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
-        controller->OnTap({w.x, w.y}, 0.11f);
-    }
+    ColourTheChosenColour();
     ASSERT_NE(byNumbers->Data->currentColorId(), colour);
     for (int frame = 0; frame < 60; ++frame) {
         app->Step(1.0 / 60.0);
         ASSERT_LE(active(), 1) << "frame " << frame;
     }
     EXPECT_EQ(active(), 1);
+}
+
+TEST_F(FrameTest, ARestartOrAScreenChangeDuringTheFinishFramingEndsIt) {
+    Open();
+    auto* touch = controller->GetCustomTouchCamera();
+    auto* camera = touch->GetCamera();
+    float start = camera->orthographicSize;
+    auto startPosition = touch->CameraPosition();
+    controller->FinishLevel();
+    app->RunFor(0.5);  // framing for the finish screen, 2 s
+    ASSERT_NE(camera->orthographicSize, start);
+    controller->StartNewPicture();
+    ASSERT_TRUE(app->RunUntil([&] { return controller->IsLoaded(); }, 3.0));
+    app->RunFor(2.5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, touch->camZoomMax);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, start);
+    EXPECT_NEAR(touch->CameraPosition().x, startPosition.x, 1e-4f);
+    EXPECT_NEAR(touch->CameraPosition().y, startPosition.y, 1e-4f);
+
+    // A screen change during the framing: the camera is set up afresh and stays so.
+    controller->FinishLevel();
+    app->RunFor(0.5);
+    ASSERT_NE(camera->orthographicSize, start);
+    touch->UpdateCameraAfterResolutionScreenChanged();
+    app->RunFor(2.5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, touch->camZoomMax);
 }
 
 TEST(DailyGiftDate, StampsCompareTheWholeDateAndOldDayNumbersStillRead) {

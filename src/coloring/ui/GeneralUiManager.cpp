@@ -9,13 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "src/base/DeviceUtils.h"
 #include "src/coloring/ui/SwitchModesButton.h"
 #include "src/coloring/ui/TabsManager.h"
 #include "src/common/DeviceCanvasScaler.h"
 #include "src/common/SafeAreaDetection.h"
 #include "src/configs/GameConfig.h"
 #include "src/utils/CommonUtils.h"
-#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Coloring {
 
@@ -33,17 +33,20 @@ float ScreenHeight() {
 }  // namespace
 
 void GeneralUiManager::Start() {
-    if (IsTablet()) {
-        topOffset = TabletTopOffset;
-        return;
-    }
+    topOffset = ComputedTopOffset();
+    _started = true;
+}
+
+float GeneralUiManager::ComputedTopOffset() const {
+    if (IsTablet())
+        return TabletTopOffset;
     float h = canvasSize().y;
     float screenH = ScreenHeight();
     float inset = std::max(0.0f, screenH - Common::SafeAreaDetection::ScreenSafeArea().Max().y);
     float bar = 0;
     if (auto* top = topPanel.Get())
         bar = top->anchoredPosition.y - top->sizeDelta.y;
-    topOffset = h * inset / screenH - bar;
+    return h * inset / screenH - bar;
 }
 
 Engine::Vec2 GeneralUiManager::canvasSize() const {
@@ -91,7 +94,9 @@ float GeneralUiManager::GetBottomBoundaryRelative() const {
 float GeneralUiManager::GetTopBoundaryPx() const {
     if (!topPanel)
         return topBoundaryPx;
-    return topOffset * ScreenHeight() / canvasSize().y;
+    // The camera may ask before this component has started.
+    float offset = _started ? topOffset : ComputedTopOffset();
+    return offset * ScreenHeight() / canvasSize().y;
 }
 
 void GeneralUiManager::ShowUi() {

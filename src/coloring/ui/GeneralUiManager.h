@@ -75,6 +75,8 @@ public:
     virtual float GetTopBoundaryPx() const;
 
 private:
+    float ComputedTopOffset() const;
+    bool _started = false;
     float BottomBarHeight() const;
     std::function<void()> _zoomOut;
     bool _zoomButtonActive = false;

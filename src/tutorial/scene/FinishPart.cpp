@@ -15,7 +15,8 @@ using namespace Engine;
 void BuildFinishPanel(TutorialSceneObjects& s) {
     auto& panel = Ui::Stretch(*s.tutorialCanvas, "FinishPanel");
     panel.GetSceneObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
-    auto& word = Ui::Rect(panel, "Done", {0, 1}, {1, 1}, {0.5f, 1}, {0, -230}, {-160, 220});
+    // Beside the hand, in the band the finished picture leaves free at the top.
+    auto& word = Ui::Rect(panel, "Done", {0, 1}, {1, 1}, {0.5f, 1}, {100, -205}, {-280, 160});
     Ui::AddText(word, Localization::Current().Get("Tutorial/Done"), HintFontSize,
                 Color32{59, 58, 69, 255}.ToColor(), TextAlign::UpperCenter, TextWrap::Words)
         .raycastTarget = false;
@@ -33,11 +34,16 @@ void BuildFinishPanel(TutorialSceneObjects& s) {
     panel.GetSceneObject().SetActive(false);
     s.finishPanel = &panel.GetSceneObject();
 
+    // After the controller's finish (which hides the frame): the end panel, and the frame back
+    // so that its back button can be pressed.
     Ref<SceneObject> finish = s.finishPanel;
-    if (auto* mode = s.coloringManager) {
-        mode->onFinishColoringEvent.Add([finish] {
+    Ref<Coloring::GeneralUiManager> ui = s.coloring.ui;
+    if (auto* controller = s.coloring.controller) {
+        controller->onFinishLevel.Add([finish, ui] {
             if (finish)
                 finish->SetActive(true);
+            if (ui)
+                ui->ShowUi();
         });
     }
 }

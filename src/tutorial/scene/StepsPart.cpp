@@ -12,6 +12,7 @@
 #include "src/boosters/SearchBoosterButton.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/surround/RenderLayers.h"
+#include "src/common/DeviceCanvasScaler.h"
 #include "src/tutorial/Decorations.h"
 #include "src/tutorial/HandAnimations.h"
 #include "src/tutorial/HoleImage.h"
@@ -32,6 +33,9 @@ constexpr float TouchSize = 150;
 // The pinch step's layer: the hole's radius in widths of the view.
 constexpr float PinchHoleRadius = 0.16f;
 constexpr float HandDepth = -21;
+// The hints' top below the screen's top; a tablet lifts them (HintText) into the room its
+// smaller frame leaves.
+constexpr float HintTop = 350;
 
 // A hand pointing from below at its container's origin, with a touch mark under the tip.
 struct PointingHand {
@@ -104,7 +108,7 @@ RectTransform& StepPanel(TutorialSceneObjects& s, const char* name) {
 }
 
 void AddHint(RectTransform& panel, const std::string& key) {
-    auto& hint = Ui::Rect(panel, "Hint", {0, 1}, {1, 1}, {0.5f, 1}, {0, -215}, {-120, 220});
+    auto& hint = Ui::Rect(panel, "Hint", {0, 1}, {1, 1}, {0.5f, 1}, {0, -HintTop}, {-120, 220});
     auto& text = Ui::AddText(hint, Localization::Current().Get(key), HintFontSize, Color::White(),
                              TextAlign::UpperCenter, TextWrap::Words);
     text.raycastTarget = false;
@@ -114,9 +118,12 @@ void AddHint(RectTransform& panel, const std::string& key) {
 void BuildTutorialCanvas(World& world, TutorialSceneObjects& s) {
     auto& canvasObject = world.CreateObject("TutorialCanvas");
     canvasObject.AddComponent<RectTransform>();
+    // Scaled as the scene's canvas (the tablet form matches the height), so that the steps'
+    // hints and hands keep their places against the frame.
     auto& scaler = canvasObject.AddComponent<CanvasScaler>();
     scaler.referenceResolution = {ReferenceWidth, 1920};
     scaler.matchWidthOrHeight = 0;
+    canvasObject.AddComponent<Common::DeviceCanvasScaler>().canvasScaler.Reset(&scaler);
     canvasObject.AddComponent<Canvas>().sortingOrder = 10;
     s.tutorialCanvas = &canvasObject;
 }
