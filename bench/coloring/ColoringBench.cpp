@@ -10,10 +10,14 @@
 #include "engine/core/Core.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/storage/DataFolder.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
+#include "src/coloring/ByNumbersPreservationData.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringScene.h"
 #include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/finish/ReplayExport.h"
+#include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/tests/ColoringContent.h"
 #include "src/coloring/tests/OffscreenDisplay.h"
 #include "src/struct/GameSessionData.h"
@@ -54,12 +58,15 @@ Engine::Vector::VectorPicture GridPicture(int n) {
 }
 
 struct Scene {
+    // Progress and snapshots written on closing go to a folder of the run's own.
+    Vk::Test::TempDir data;
     std::unique_ptr<Engine::Application> app;
     std::shared_ptr<void> display;
     std::unique_ptr<Engine::ContentStore> store;
     GeneralColoringManager* controller = nullptr;
 
     bool Open(const std::filesystem::path& content, const std::string& picture) {
+        Engine::DataFolder::Set(data.Path());
         Vellumink::Struct::GameSessionData::ResetForTesting();
         SelectPicture(picture);
         app = std::make_unique<Engine::Application>();
@@ -88,6 +95,7 @@ struct Scene {
         display.reset();
         store.reset();
         app.reset();
+        Engine::DataFolder::Reset();
     }
 };
 
@@ -210,5 +218,33 @@ void BM_FrameLogicOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameLogicOnly)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The replay shared as an animated WebP: every region coloured in order, the frames drawn by
+// the preview camera and encoded; reports the file's size and frames.
+void BM_ReplayExport(benchmark::State& state) {
+    std::string picture = GridContent(static_cast<int>(state.range(0)));
+    Scene s;
+    s.Open(Content().Path(), picture);
+    if (!s.LoadToFirstFrame())
+        state.SkipWithError("the picture did not load");
+    auto* byNumbers = s.app->GetWorld().FindObjectOfType<ColoringByNumbersManager>();
+    int n = static_cast<int>(s.controller->Picture()->ColorableLayerCount());
+    ByNumbersPreservationData data(2, n);
+    for (int i = 0; i < n; ++i)
+        data.MarkAsColored(i, {0, 0}, i);
+    ReplayAnimation last;
+    for (auto _ : state) {
+        auto r = ExportReplay(*s.controller->GetPreviewManager(), *byNumbers->frontMeshesManager, data);
+        if (!r) {
+            state.SkipWithError(r.error.c_str());
+            break;
+        }
+        last = std::move(r.value);
+    }
+    state.counters["bytes"] = static_cast<double>(last.bytes.size());
+    state.counters["frames"] = last.frames;
+    state.counters["ms_long"] = last.durationMs;
+}
+BENCHMARK(BM_ReplayExport)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -34,13 +34,14 @@ namespace {
 
 // stb_image reserves memory for a PNG chunk by the length the chunk declares, before it reads
 // it: a few bytes declaring 2 GiB would reserve 2 GiB. A PNG whose chunks do not all fit in
-// the bytes is refused first.
+// the bytes, or whose first data chunk is empty, is refused first.
 bool PngChunksFit(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < sizeof(Signature) ||
         !std::equal(std::begin(Signature), std::end(Signature), bytes.begin()))
         return true;  // not a PNG
     std::size_t pos = sizeof(Signature);
+    bool data = false;  // a data chunk came
     while (pos < bytes.size()) {
         if (bytes.size() - pos < 12)
             return false;
@@ -51,6 +52,12 @@ bool PngChunksFit(std::span<const std::uint8_t> bytes) {
             return false;
         if (std::equal(c + 4, c + 8, "IEND"))
             return true;
+        // stb_image would copy an empty first data chunk to a null pointer.
+        if (std::equal(c + 4, c + 8, "IDAT")) {
+            if (length == 0 && !data)
+                return false;
+            data = true;
+        }
         pos += 12 + length;
     }
     return false;  // no end chunk
@@ -69,7 +76,9 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
         return out;
     }
     if (!PngChunksFit(bytes)) {
-        out.error = "cannot decode image (a PNG chunk runs past the end of the file)";
+        out.error =
+            "cannot decode image (a PNG chunk runs past the end of the file, or the first data chunk is "
+            "empty)";
         return out;
     }
     int w = 0, h = 0, channels = 0;

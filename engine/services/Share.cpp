@@ -12,12 +12,13 @@ Share& Share::Current() {
     return Application::Current().Use<Share>();
 }
 
-std::filesystem::path Share::ShareImage(const std::string& pngBytes, const std::string& text) {
+std::filesystem::path Share::ShareImage(const std::string& pngBytes, const std::string& text,
+                                        const std::string& extension) {
     auto folder = ServicesFolder() / "shared";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     ++_count;
-    auto image = folder / ("share-" + std::to_string(_count) + ".png");
+    auto image = folder / ("share-" + std::to_string(_count) + "." + extension);
     std::ofstream out(image, std::ios::binary);
     out.write(pngBytes.data(), static_cast<std::streamsize>(pngBytes.size()));
     if (!out) {

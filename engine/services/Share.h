@@ -13,8 +13,10 @@ public:
     explicit Share(Application&) {}
     static Share& Current();
 
-    // PNG bytes and a text; returns the path of the written image (empty on failure).
-    std::filesystem::path ShareImage(const std::string& pngBytes, const std::string& text);
+    // Image bytes (PNG unless another file extension is given) and a text; returns the path of
+    // the written image (empty on failure).
+    std::filesystem::path ShareImage(const std::string& pngBytes, const std::string& text,
+                                     const std::string& extension = "png");
     void ShareText(const std::string& text);
     int Count() const { return _count; }
 

@@ -21,7 +21,56 @@ float ApplySpread(float t, Gradient::Spread spread) {
     return t;
 }
 
+Color32 StopColorAt(const std::vector<GradientStop>& stops, float t) {
+    if (t <= stops.front().offset)
+        return stops.front().color;
+    if (t >= stops.back().offset)
+        return stops.back().color;
+    std::size_t k = 1;
+    while (k < stops.size() && stops[k].offset < t)
+        ++k;
+    const GradientStop &s0 = stops[k - 1], &s1 = stops[k];
+    float span = s1.offset - s0.offset;
+    float u = span > 0 ? (t - s0.offset) / span : 1;
+    auto mix = [u](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * u));
+    };
+    return {mix(s0.color.r, s1.color.r), mix(s0.color.g, s1.color.g), mix(s0.color.b, s1.color.b),
+            mix(s0.color.a, s1.color.a)};
+}
+
+double ToLinear(std::uint8_t c) {
+    double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+std::uint8_t FromLinear(double l) {
+    double v = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+
 }  // namespace
+
+Color32 AverageColor(const std::vector<GradientStop>& stops) {
+    if (stops.empty())
+        return {0, 0, 0, 0};
+    // The light the gradient sends out along t, as drawn (blended in sRGB between its stops),
+    // averaged in linear light and weighted by opacity: the one colour that looks like it.
+    constexpr int Samples = 256;
+    double sum[3] = {0, 0, 0}, alpha = 0;
+    for (int i = 0; i < Samples; ++i) {
+        Color32 c = StopColorAt(stops, (static_cast<float>(i) + 0.5f) / Samples);
+        double a = c.a / 255.0;
+        sum[0] += ToLinear(c.r) * a;
+        sum[1] += ToLinear(c.g) * a;
+        sum[2] += ToLinear(c.b) * a;
+        alpha += a;
+    }
+    if (alpha <= 0)
+        return {0, 0, 0, 0};
+    return {FromLinear(sum[0] / alpha), FromLinear(sum[1] / alpha), FromLinear(sum[2] / alpha),
+            static_cast<std::uint8_t>(std::lround(alpha / Samples * 255.0))};
+}
 
 Color32 Gradient::ColorAt(Vec2 p) const {
     if (stops.empty())
@@ -51,22 +100,7 @@ Color32 Gradient::ColorAt(Vec2 p) const {
     }
     if (!std::isfinite(t))
         t = 0;
-    t = ApplySpread(t, spread);
-    if (t <= stops.front().offset)
-        return stops.front().color;
-    if (t >= stops.back().offset)
-        return stops.back().color;
-    std::size_t k = 1;
-    while (k < stops.size() && stops[k].offset < t)
-        ++k;
-    const GradientStop &s0 = stops[k - 1], &s1 = stops[k];
-    float span = s1.offset - s0.offset;
-    float u = span > 0 ? (t - s0.offset) / span : 1;
-    auto mix = [u](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * u));
-    };
-    return {mix(s0.color.r, s1.color.r), mix(s0.color.g, s1.color.g), mix(s0.color.b, s1.color.b),
-            mix(s0.color.a, s1.color.a)};
+    return StopColorAt(stops, ApplySpread(t, spread));
 }
 
 float Gradient::Scale() const {

@@ -398,17 +398,7 @@ private:
         auto stops = GradientStops(id);
         if (stops.empty())
             return std::nullopt;
-        double sum[4] = {0, 0, 0, 0};
-        for (const auto& stop : stops) {
-            sum[0] += stop.color.r;
-            sum[1] += stop.color.g;
-            sum[2] += stop.color.b;
-            sum[3] += stop.color.a;
-        }
-        auto q = [&](double v) {
-            return static_cast<std::uint8_t>(std::lround(v / static_cast<double>(stops.size())));
-        };
-        return Color32{q(sum[0]), q(sum[1]), q(sum[2]), q(sum[3])};
+        return AverageColor(stops);
     }
 
     // The first element of a gradient's href chain that sets `name` (or `g` when none does).

@@ -45,6 +45,9 @@ struct Gradient {
     friend bool operator==(const Gradient&, const Gradient&) = default;
 };
 
+// The one colour a gradient with these stops looks like (its average in linear light).
+Color32 AverageColor(const std::vector<GradientStop>& stops);
+
 struct Shape {
     std::vector<Vec2> vertices;          // picture (canvas) units, y up
     std::vector<std::uint32_t> indices;  // triangles, three per triangle

@@ -20,7 +20,9 @@
 #include "src/coloring/surround/PreviewManager.h"
 #include "src/coloring/ui/GeneralUiManager.h"
 #include "src/common/ResolutionDetection.h"
+#include "src/configs/GameConfig.h"
 #include "src/remote/ContentLoaders.h"
+#include "src/services/AdsManager.h"
 #include "src/services/SoundsVibroManager.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
@@ -73,6 +75,10 @@ void GeneralColoringManager::ResolvePicture() {
 }
 
 void GeneralColoringManager::Start() {
+    if (auto* config = Configs::GameConfig::Active())
+        config->currentSceneId = Configs::GameConfig::ColoringSceneId;
+    if (auto* ads = Core::AdsManager::Current())
+        ads->RefreshBanner();
     ResolvePicture();
     if (auto* ui = uiManager.Get())
         ui->SetInitValues();
@@ -320,10 +326,14 @@ void GeneralColoringManager::ReproduceColoring() {
 }
 
 Engine::Task<> GeneralColoringManager::ReproduceColoringAndDoAction(std::function<void()> after) {
+    _pendingFinish = std::move(after);
     co_await Engine::WaitForSeconds{ColoringConsts::ShowingFinalScreenTime};
+    auto next = std::exchange(_pendingFinish, nullptr);
+    if (!next)
+        co_return;
     if (isReproduceColoring) {
         // A replay asked for meanwhile is left to run; what follows waits for its end.
-        _afterReplay = std::move(after);
+        _afterReplay = std::move(next);
         co_return;
     }
     auto* finish = finishScreenManager.Get();
@@ -331,11 +341,11 @@ Engine::Task<> GeneralColoringManager::ReproduceColoringAndDoAction(std::functio
         finish->StopShining();
     Engine::Ref<FinishScreenManager> finishRef = finish;
     if (auto* m = _currentManager.Get()) {
-        m->ReproduceColoring([finishRef, after] {
+        m->ReproduceColoring([finishRef, next] {
             if (finishRef && finishRef->IsShown())
                 finishRef->DoShine();
-            if (after)
-                after();
+            if (next)
+                next();
         });
     }
 }
@@ -355,7 +365,16 @@ void GeneralColoringManager::ShowGetCoinsDialogIfNeeded() {
 }
 
 void GeneralColoringManager::StopReproduceColoring() {
+    bool replaying = isReproduceColoring;
     isReproduceColoring = false;
+    // Skipped before the finish's replay began: it is not started, and what follows it runs.
+    if (auto pending = std::exchange(_pendingFinish, nullptr)) {
+        StopCoroutine(_finishReplay);
+        _finishReplay = 0;
+        pending();
+        if (!replaying)
+            return;
+    }
     if (auto* m = _currentManager.Get())
         m->StopReproduceColoring();
 }
@@ -368,6 +387,7 @@ void GeneralColoringManager::ClearPrevData() {
     StopCoroutine(_finishReplay);
     _finishReplay = 0;
     _afterReplay = nullptr;
+    _pendingFinish = nullptr;
     _svgAssetHandle.Release();
     _numbersHandle.Release();
     if (auto* byNumbers = coloringByNumbers.Get()) {

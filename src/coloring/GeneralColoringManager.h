@@ -135,6 +135,8 @@ private:
     bool _loaded = false;
     std::function<void()> _afterReplay;
     Engine::CoroutineId _finishReplay = 0;
+    // What follows the finish's replay while its opening pause runs.
+    std::function<void()> _pendingFinish;
 };
 
 }  // namespace Vellumink::Coloring

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "engine/core/Event.h"
-#include "src/configs/ConfigAssets.h"
 #include "src/base/DateTime.h"
+#include "src/configs/ConfigAssets.h"
 
 namespace Vellumink::Configs {
 
@@ -45,7 +45,9 @@ public:
     Engine::Event<float> onOffsetChange;
     Engine::Event<> onBuyPictureForCoinsSuccess;
     Engine::Event<> onBuyPictureForCoinsFailed;
-    std::int32_t currentSceneId = 0;
+    // The scene on screen, as the services ask it: the menu or the coloring scene.
+    static constexpr std::int32_t MenuSceneId = 0, ColoringSceneId = 1;
+    std::int32_t currentSceneId = MenuSceneId;
     nlohmann::json configsJson;
     BuildMarket buildMarket = BuildMarket::GooglePlay;
 

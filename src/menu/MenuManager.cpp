@@ -39,7 +39,7 @@ void MenuManager::Start() {
 Task<> MenuManager::StartUp() {
     auto* gm = Core::GameManager::Instance();
     if (auto* config = Configs::GameConfig::Active())
-        config->currentSceneId = 0;
+        config->currentSceneId = Configs::GameConfig::MenuSceneId;
     if (gm)
         gm->TryShowConsentDialog();
     co_await WaitUntil{[] { return GameSessionData::wasTagsDeserialised; }};

@@ -11,7 +11,6 @@ namespace Vellumink::Core {
 namespace {
 constexpr const char* AdsTag = "[Ads] ";
 constexpr const char* MediationTag = "[Mediation] ";
-constexpr int MenuSceneId = 0;
 }  // namespace
 
 void AdsManager::Start() {
@@ -94,7 +93,7 @@ void GooglePlayAdsManager::ShowRewarded(RewardedAdType type, std::function<void(
 
 void GooglePlayAdsManager::LoadBanner() {
     auto* config = Configs::GameConfig::Active();
-    if (config && config->currentSceneId == MenuSceneId)
+    if (config && config->currentSceneId == Configs::GameConfig::MenuSceneId)
         config->SetBannerSize(0.0f);
 }
 

@@ -21,8 +21,6 @@ bool StoreSwitch(const char* key, bool on) {
     return on;
 }
 
-constexpr int ColoringSceneId = 1;
-
 }  // namespace
 
 void AudioConfig::InitSoundConfig() {
@@ -73,7 +71,7 @@ bool AudioConfig::SoundsAllowed() const {
     if (!soundOn)
         return false;
     const auto* config = Configs::GameConfig::Active();
-    bool inColoring = config && config->currentSceneId == ColoringSceneId;
+    bool inColoring = config && config->currentSceneId == Configs::GameConfig::ColoringSceneId;
     return !(inColoring && musicOn && muteSoundsOnColoringSceneWhenMusicEnabled);
 }
 

@@ -49,6 +49,12 @@ TEST(ImageCodecTest, DecodesWhatItEncodesAndRefusesHugeDeclaredSizes) {
     const std::vector<std::uint8_t> jpeg = {0xff, 0xd8, 0xff, 0xc4, 0xc4, 0x30, 0x00, 0xc4, 0xc4,
                                             0x16, 0xc4, 0xc4, 0xc4, 0x30, 0x1f, 0xc4, 0xff};
     EXPECT_FALSE(DecodeImage(jpeg).error.empty());
+    // An empty first data chunk is refused too (the decoder would copy it to a null pointer).
+    std::vector<std::uint8_t> empty(png.begin(), png.begin() + 33);
+    for (int b : {0, 0, 0, 0, 0x49, 0x44, 0x41, 0x54, 0, 0, 0, 0})  // "IDAT", no bytes
+        empty.push_back(static_cast<std::uint8_t>(b));
+    empty.insert(empty.end(), png.end() - 12, png.end());  // the end chunk
+    EXPECT_NE(DecodeImage(empty).error.find("PNG chunk"), std::string::npos);
 }
 
 }  // namespace

@@ -252,11 +252,16 @@ TEST(SvgImporter, TranslucentRegionsTakeTheColourTheyShow) {
     EXPECT_EQ(Find(*r.picture, "faint-line")->shapes[0].fill, (Color32{0, 0, 0, 64}));
 }
 
-TEST(SvgImporter, GradientsBecomeTheAverageOfTheirStops) {
+TEST(SvgImporter, AGradientsPaletteColourIsTheColourItLooksLike) {
     auto r = Import("gradient-average.svg");
     ASSERT_TRUE(r.Ok()) << r.error;
-    EXPECT_EQ(FillAt(r, 20, 20), (Color32{128, 0, 128, 255}));
-    EXPECT_EQ(FillAt(r, 70, 20), (Color32{128, 0, 128, 255}));  // stops through href
+    // Red to blue averaged in linear light: a purple brighter than the stops' plain mean.
+    EXPECT_EQ(FillAt(r, 20, 20), (Color32{151, 0, 151, 255}));
+    EXPECT_EQ(FillAt(r, 70, 20), (Color32{151, 0, 151, 255}));  // stops through href
+    // Weighted by how much of the gradient each colour takes.
+    Color32 mostlyRed = FillAt(r, 20, 47);
+    EXPECT_GT(mostlyRed.r, 240);
+    EXPECT_LT(mostlyRed.b, 100);
 }
 
 TEST(SvgImporter, GradientsAreKeptInPictureUnits) {
@@ -277,8 +282,8 @@ TEST(SvgImporter, GradientsAreKeptInPictureUnits) {
     EXPECT_EQ(at("disc", 80, 75), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(at("disc", 75, 90), (Color32{128, 128, 128, 255}));
     EXPECT_EQ(at("disc", 95, 95), (Color32{0, 0, 0, 255}));
-    // The palette colour is still the flat average; a translucent gradient stays flat.
-    EXPECT_EQ(*Find(*r.picture, "across")->shapes[0].fill, (Color32{128, 0, 128, 255}));
+    // The palette colour is still one flat colour; a translucent gradient stays flat.
+    EXPECT_EQ(*Find(*r.picture, "across")->shapes[0].fill, (Color32{151, 0, 151, 255}));
     EXPECT_FALSE(Find(*r.picture, "faint")->shapes[0].gradient.has_value());
     // The mesh is fine enough to draw the colour change: no edge longer than a sixteenth of it.
     const Shape& across = Find(*r.picture, "across")->shapes[0];

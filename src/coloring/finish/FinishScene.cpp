@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UiSkin.h"
 #include "src/coloring/ColoringManager.h"
 #include "src/coloring/GeneralColoringManager.h"
+#include "src/coloring/finish/FinishKey.h"
 #include "src/coloring/finish/FinishScreenBottomPanel.h"
 #include "src/coloring/finish/FinishScreenItemManager.h"
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
@@ -67,10 +69,10 @@ std::shared_ptr<Sprite> ShineSprite() {
 Button& PillButton(RectTransform& parent, const char* name, Vec2 at, const std::string& text, Color fill,
                    Color ink) {
     auto& skin = UiSkin::Default();
-    auto& rt = Ui::Place(parent, name, {0.5f, 1}, {0.5f, 1}, at, {330, 120});
+    auto& rt = Ui::Place(parent, name, {0.5f, 1}, {0.5f, 1}, at, {300, 120});
     Ui::AddImage(rt, fill, skin.pill);
     auto& button = Ui::AddButton(rt);
-    Ui::Label(rt, "Text", text, 46, ink);
+    Ui::Label(rt, "Text", text, 40, ink);
     return button;
 }
 
@@ -107,17 +109,26 @@ FinishScreenBottomPanel& BuildModePanel(RectTransform& parent, const char* name,
     auto& rt = Ui::Stretch(parent, name);
     auto& panel = rt.GetSceneObject().AddComponent<FinishScreenBottomPanel>();
     Ref<FinishScreenManager> finishRef = &finish;
-    PillButton(rt, "Share", {-185, -44}, Tr("Finish/Share", "Share"), skin.accent, Color::White())
+    PillButton(rt, "Share", {-330, -44}, Tr("Finish/Share", "Share"), skin.accent, Color::White())
         .onClick.Add([finishRef] {
             if (finishRef)
                 finishRef->Share();
         });
     Ref<GeneralColoringManager> controllerRef = controller;
-    PillButton(rt, "Replay", {185, -44}, Tr("Finish/Replay", "Replay"), skin.accentSoft, skin.accent)
+    PillButton(rt, "Replay", {0, -44}, Tr("Finish/Replay", "Replay"), skin.accentSoft, skin.accent)
         .onClick.Add([controllerRef] {
             if (controllerRef && !controllerRef->isReproduceColoring)
                 controllerRef->ReproduceColoring();
         });
+    auto& shareReplay = PillButton(rt, "ShareReplay", {330, -44}, Tr("Finish/ShareReplay", "Share replay"),
+                                   skin.accentSoft, skin.accent);
+    shareReplay.onClick.Add([finishRef] {
+        if (finishRef)
+            (void)finishRef->ShareReplay();
+    });
+    // Free mode has its own replay: the animation is made from the by-numbers one.
+    if (std::string_view(name) != "ByNumbersPanel")
+        shareReplay.GetSceneObject().SetActive(false);
     auto& caption = Ui::Rect(rt, "NextPicsText", {0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 70});
     panel.nextPicsText = &Ui::AddText(caption, Tr("Finish/NextPictures", "Colour next"), 44, skin.text,
                                       TextAlign::MiddleCenter);
@@ -166,7 +177,9 @@ void BuildFinishScreen(World& world, ColoringSceneObjects& s) {
     auto& root = *canvasObject.GetComponent<RectTransform>();
 
     // The manager stays active (its sequences run) while the canvas is hidden.
-    auto& manager = world.CreateObject("FinishScreen").AddComponent<MandalaFinishScreenManager>();
+    auto& managerObject = world.CreateObject("FinishScreen");
+    auto& manager = managerObject.AddComponent<MandalaFinishScreenManager>();
+    managerObject.AddComponent<FinishKey>().controller = s.controller;
     manager.finishCamera = &camera;
     manager.finishCanvas = &canvas;
     manager.effects = &effects;
@@ -215,7 +228,7 @@ void BuildFinishScreen(World& world, ColoringSceneObjects& s) {
     Ui::AddImage(Ui::Stretch(bottom, "Sheet", {0, -60}, {0, 0}), skin.surface, skin.rounded).raycastTarget =
         false;
     // A thin accent line over the share button once the panel is in.
-    auto& pulse = Ui::Place(bottom, "Pulse", {0.5f, 1}, {0.5f, 1}, {-185, -176}, {120, 8});
+    auto& pulse = Ui::Place(bottom, "Pulse", {0.5f, 1}, {0.5f, 1}, {-330, -176}, {120, 8});
     Ui::AddImage(pulse, skin.accent).raycastTarget = false;
     manager.pulseEffectContainer = &pulse.GetSceneObject();
     manager.byNumbersPanel = &BuildModePanel(bottom, "ByNumbersPanel", s.controller, manager);

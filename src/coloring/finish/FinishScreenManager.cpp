@@ -11,16 +11,21 @@
 #include "engine/services/Localization.h"
 #include "engine/services/ReviewPrompt.h"
 #include "engine/services/Share.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "src/coloring/ByNumbersData.h"
+#include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringConsts.h"
 #include "src/coloring/ColoringManager.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/finish/FinishScreenBottomPanel.h"
 #include "src/coloring/finish/FinishScreenItemManager.h"
 #include "src/coloring/finish/FinishTweens.h"
+#include "src/coloring/finish/ReplayExport.h"
 #include "src/coloring/surround/PreviewManager.h"
 #include "src/configs/GameConfig.h"
 #include "src/core/GameManager.h"
@@ -359,16 +364,56 @@ void FinishScreenManager::StopShining() {
         FinishTweens::FadeGraphic(*s, 0, ShineFadeOutTime);
 }
 
-void FinishScreenManager::Share() {
-    if (auto* sounds = Core::SoundsVibroManager::Current())
-        sounds->PlayClick();
+namespace {
+
+std::string ShareText() {
     std::string appName = "Vellumink";
     if (Application::HasCurrent() && Localization::Current().Has("AppNameAndroid"))
         appName = Localization::Current().Get("AppNameAndroid");
     std::string link;
     if (auto* config = Configs::GameConfig::Active())
         link = config->appData.SharingLink();
-    std::string text = appName + ": " + link;
+    return appName + ": " + link;
+}
+
+}  // namespace
+
+std::filesystem::path FinishScreenManager::ShareReplay() {
+    if (auto* sounds = Core::SoundsVibroManager::Current())
+        sounds->PlayClick();
+    auto* manager = _manager.Get();
+    auto* byNumbers = manager ? manager->coloringByNumbers.Get() : nullptr;
+    auto* preview = manager ? manager->GetPreviewManager() : nullptr;
+    if (!byNumbers || !preview || !byNumbers->frontMeshesManager || !byNumbers->Data ||
+        !manager->IsByNumbersMode()) {
+        Log::Warning("Share replay - only a by-numbers picture can be replayed");
+        return {};
+    }
+    // The export moves the overlays: a running replay ends first.
+    if (manager->isReproduceColoring)
+        manager->StopReproduceColoring();
+    auto animation =
+        ExportReplay(*preview, *byNumbers->frontMeshesManager, byNumbers->Data->PreservationData());
+    if (!animation) {
+        Log::Error("{}", animation.error);
+        return {};
+    }
+    auto path = DataFolder::Root() / "replay.webp";
+    if (auto written = Files::WriteText(path, animation.value.bytes); !written) {
+        Log::Error("Share replay - {}: {}", path.string(), written.error);
+        return {};
+    }
+    Log::Info("Share replay - {} frames, {} ms, {} bytes", animation.value.frames, animation.value.durationMs,
+              animation.value.bytes.size());
+    if (Application::HasCurrent())
+        Engine::Share::Current().ShareImage(animation.value.bytes, ShareText(), "webp");
+    return path;
+}
+
+void FinishScreenManager::Share() {
+    if (auto* sounds = Core::SoundsVibroManager::Current())
+        sounds->PlayClick();
+    std::string text = ShareText();
     Log::Info("MainText {}", text);
     auto* preview = _manager ? _manager->GetPreviewManager() : nullptr;
     if (!preview) {

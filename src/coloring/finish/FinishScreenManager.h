@@ -6,6 +6,7 @@
 // that first replays the picture and then slides its panel in.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -99,6 +100,9 @@ public:
     void StopShining();
     bool IsShining() const { return _shineSequence && _shineSequence->IsActive(); }
     void Share();
+    // The replay as an animated image ("replay.webp" in the data folder), shared with the
+    // same text; by numbers only. The path written, or empty.
+    std::filesystem::path ShareReplay();
     void SetNextPics(FinishScreenBottomPanel& panel, const std::vector<Struct::ItemToSave>& picIds);
     void TryShowReviewDialog();
     float GetScale() const;

@@ -100,6 +100,17 @@ protected:
         offer = w.FindObjectOfType<Boosters::AddBoostersManager>(true);
         ASSERT_TRUE(byNumbers && search && switchModes && tabs && offer);
     }
+    // Taps every uncoloured region of the chosen colour (inside its first triangle).
+    void ColourTheChosenColour() {
+        for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
+            const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
+            auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
+                      shape.vertices[shape.indices[2]]) /
+                     3.0f;
+            auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
+            controller->OnTap({w.x, w.y}, 0.11f);
+        }
+    }
     static std::string Shown(const Boosters::BoosterButton& b) {
         if (b.adPanel && b.adPanel->ActiveSelf())
             return "badge";
@@ -222,14 +233,7 @@ TEST_F(FrameTest, ASearchWithNothingLeftToFindUsesNoBooster) {
     Open();
     // Every region of the chosen colour is coloured.
     int colour = byNumbers->Data->currentColorId();
-    for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
-        const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
-        auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
-                  shape.vertices[shape.indices[2]]) /
-                 3.0f;
-        auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
-        controller->OnTap({w.x, w.y}, 0.11f);
-    }
+    ColourTheChosenColour();
     // The finished colour chosen again from the strip.
     byNumbers->OnPaletteButtonCLick(colour);
     ASSERT_EQ(byNumbers->Data->currentColorId(), colour);
@@ -430,14 +434,7 @@ TEST_F(FrameTest, OneProgressIndicatorAtATimeWhenAColourFinishes) {
     };
     EXPECT_EQ(active(), 1);
     int colour = byNumbers->Data->currentColorId();
-    for (int id : std::vector<int>(byNumbers->Data->GetCurrentLayers())) {
-        const auto& shape = controller->Picture()->layers[static_cast<std::size_t>(id)].shapes.front();
-        auto c = (shape.vertices[shape.indices[0]] + shape.vertices[shape.indices[1]] +
-                  shape.vertices[shape.indices[2]]) /
-                 3.0f;
-        auto w = controller->GetTransform().TransformPoint({c.x, c.y, 0});
-        controller->OnTap({w.x, w.y}, 0.11f);
-    }
+    ColourTheChosenColour();
     ASSERT_NE(byNumbers->Data->currentColorId(), colour);
     for (int frame = 0; frame < 60; ++frame) {
         app->Step(1.0 / 60.0);

@@ -9,9 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/app/tests/ShellTestFixture.h"
+#include "src/base/DateTime.h"
+#include "src/base/DeviceUtils.h"
 #include "src/common/SceneTransitionManager.h"
 #include "src/core/CoinsManager.h"
 #include "src/dialogs/DownloadingBundleDialog.h"
+#include "src/menu/CategoryGridAdapter.h"
+#include "src/menu/CategoryTab.h"
+#include "src/menu/LocalImageDownloader.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/PictureOpener.h"
 #include "src/menu/ProfileAvatarSelector.h"
@@ -209,6 +214,39 @@ int ActiveCells(const Menu::ProfileAvatarSelector& selector) {
     for (const auto& c : selector.avatars)
         n += c && c->GetSceneObject().ActiveSelf() ? 1 : 0;
     return n;
+}
+
+TEST_F(MenuScene, SnapshotsLoadNewestRequestFirstOneAFrame) {
+    ASSERT_TRUE(Built());
+    run.Step(30);  // the cells on screen have their previews
+    auto& downloader = Menu::LocalImageDownloader::Instance(*run.Menu()->GetSceneObject().GetScene());
+    std::vector<std::string> order;
+    std::vector<std::uint64_t> frames;
+    for (const char* name : {"first", "second", "third"}) {
+        auto path = Remote::Pathes::GetPathToPreviewByNumbers(7, name);
+        WriteSnapshot(path);
+        Menu::ImageRequest request;
+        request.picName = name;
+        request.url = "file://" + path.string();
+        request.onDone = [&order, &frames, name](std::shared_ptr<Engine::Texture2D>) {
+            order.push_back(name);
+            frames.push_back(Engine::Time::FrameCount());
+        };
+        downloader.Enqueue(std::move(request));
+    }
+    ASSERT_TRUE(run.Pump([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first"}));
+    EXPECT_LT(frames[0], frames[1]);
+    EXPECT_LT(frames[1], frames[2]);
+    // A second request for an unchanged snapshot comes from the cache at once.
+    int decoded = downloader.DecodedCount();
+    bool done = false;
+    Menu::ImageRequest again;
+    again.url = "file://" + Remote::Pathes::GetPathToPreviewByNumbers(7, "first").string();
+    again.onDone = [&](std::shared_ptr<Engine::Texture2D>) { done = true; };
+    downloader.Enqueue(std::move(again));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(downloader.DecodedCount(), decoded);
 }
 
 TEST_F(MenuScene, AvatarCellsComeFromFinishedAndFreeModeSnapshots) {
@@ -474,5 +512,76 @@ TEST_F(MenuScene, APreviewThatIsNotAPngShowsTheErrorTextureWithAWarning) {
     ASSERT_TRUE(
         run.Pump([&] { return log.Contains(Engine::LogLevel::Warning, "ImageCell downloading error"); }));
 }
+
+TEST_F(MenuScene, TurningToAWideTabletRelaysEveryVisiblePageInThreeColumns) {
+    // The device form follows the screen, as in the running app.
+    Utils::DeviceUtils::SetScreenSizeSource([] {
+        return Engine::Vec2{static_cast<float>(Engine::Screen::Width()),
+                            static_cast<float>(Engine::Screen::Height())};
+    });
+    struct Reset {
+        ~Reset() { Utils::DeviceUtils::SetScreenSizeSource(nullptr); }
+    } reset;
+    ASSERT_TRUE(Built());
+    auto columnsOfVisiblePages = [&] {
+        std::vector<int> columns;
+        for (int i = 0; i < static_cast<int>(run.Menu()->Models().size()); ++i) {
+            if (auto* page = run.Menu()->VisiblePage(i); page && page->grid)
+                columns.push_back(page->grid->itemsPerRow);
+        }
+        return columns;
+    };
+    auto phone = columnsOfVisiblePages();
+    ASSERT_FALSE(phone.empty());
+    for (int c : phone)
+        EXPECT_EQ(c, 2);
+    Engine::Screen::SetSize(1536, 2048);
+    run.Step(6);
+    auto tablet = columnsOfVisiblePages();
+    ASSERT_FALSE(tablet.empty());
+    for (int c : tablet)
+        EXPECT_EQ(c, 3);
+    Engine::Screen::SetSize(540, 960);
+    run.Step(6);
+    for (int c : columnsOfVisiblePages())
+        EXPECT_EQ(c, 2);
+}
+
+// Tabs and pages of the shipped catalogue on a given day.
+struct DayCase {
+    const char* now;
+    const char* present;
+    const char* absent;
+};
+
+class MenuEventDays : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(MenuEventDays, EventsOutsideTheirDatesGetNoTabAndNoPageAndIndexesStillMatch) {
+    auto now = Utils::DateTime::Parse(GetParam().now);
+    ASSERT_TRUE(now.has_value());
+    Utils::DateTime::SetNowForTesting(*now);
+    Vk::Test::TempDir dir;
+    {
+        ShellRun run(dir / "data", DeadServer);
+        run.Launch();
+        ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
+        auto* tabs = run.world.FindObjectOfType<Menu::TabsManager>();
+        ASSERT_NE(tabs, nullptr);
+        auto& models = run.Menu()->Models();
+        ASSERT_EQ(tabs->categoryTabs.size(), models.size());
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            ASSERT_TRUE(tabs->categoryTabs[i]);
+            EXPECT_EQ(tabs->categoryTabs[i]->index, static_cast<int>(i));
+            EXPECT_EQ(tabs->categoryTabs[i]->xmlTitle, models[i].categoryData->categoryTitle);
+        }
+        EXPECT_NE(tabs->GetTabByXmlTitle(GetParam().present), nullptr);
+        EXPECT_EQ(tabs->GetTabByXmlTitle(GetParam().absent), nullptr);
+    }
+    Utils::DateTime::SetNowForTesting(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MenuEventDays,
+                         ::testing::Values(DayCase{"1/3/2027 12:00:00 PM", "christmas", "valentine"},
+                                           DayCase{"2/5/2027 12:00:00 PM", "valentine", "christmas"}));
 
 }  // namespace

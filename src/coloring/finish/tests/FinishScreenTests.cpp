@@ -6,17 +6,21 @@
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/services/Share.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/coloring/ByNumbersFrontMeshesManager.h"
+#include "src/coloring/ByNumbersPreservationData.h"
 #include "src/coloring/ColoringByNumbersManager.h"
 #include "src/coloring/ColoringManager.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/finish/FinishScreenBottomPanel.h"
 #include "src/coloring/finish/FinishScreenItemManager.h"
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
+#include "src/coloring/finish/ReplayExport.h"
 #include "src/coloring/surround/tests/SceneRig.h"
 #include "src/struct/Categories.h"
 #include "src/struct/GameSessionData.h"
@@ -111,6 +115,16 @@ TEST_F(FinishScreen, ThePanelComesInWhenTheReplayEnds) {
     EXPECT_TRUE(finish->IsShining());
 }
 
+TEST_F(FinishScreen, SkippingDuringThePauseBeforeTheReplayRevealsThePanelAndStartsNoReplay) {
+    Finish();
+    rig.App().RunFor(1.0);  // within the pause
+    rig.Controller().StopReproduceColoring();
+    EXPECT_FALSE(finish->skipButton->ActiveSelf());
+    rig.App().RunFor(2.0);
+    EXPECT_FLOAT_EQ(finish->frameCanvasGroup->alpha, 1);
+    EXPECT_TRUE(finish->IsShining());  // no replay took the sparkle away
+}
+
 TEST_F(FinishScreen, ANextPicturePressedDuringAReplayStopsItThenStartsThatPicture) {
     Finish();
     rig.App().RunFor(3.0);
@@ -187,6 +201,45 @@ TEST(FinishShare, SharesTheWatermarkedImageWithTheAppsText) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "MainText Vellumink: "));
     EXPECT_TRUE(std::filesystem::exists(rig.DataFolder() / "share.png"));
     EXPECT_EQ(Engine::Share::Current().Count(), 1);
+}
+
+TEST(FinishShare, TheReplayIsSharedAsAnAnimationAndThePictureStaysFinished) {
+    SceneRig rig;
+    auto item = Entry("p", 0);
+    rig.AddPicture(item, GridPicture(4, 4, 2));
+    std::string error;
+    ASSERT_TRUE(rig.Open(item, 540, 960, &error)) << error;
+    rig.ColourEverything();
+    rig.App().RunFor(1.0);
+    auto path = rig.Controller().FinishScreen()->ShareReplay();
+    ASSERT_FALSE(path.empty());
+    auto bytes = Vk::Test::ReadText(path);
+    ASSERT_GT(bytes.size(), 30u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 4), "WEBP");
+    EXPECT_NE(bytes.find("ANIM"), std::string::npos);
+    EXPECT_LT(bytes.size(), 3u * 1024 * 1024);
+    EXPECT_EQ(Engine::Share::Current().Count(), 1);
+    // Afterwards every overlay is dissolved again: the picture shows finished.
+    auto* overlays = rig.ByNumbers().frontMeshesManager.Get();
+    for (int id = 0; id < 16; ++id)
+        EXPECT_FLOAT_EQ(overlays->MaterialOf(id)->GetFloat(FrontMeshesManager::DissolveAmount), 1.0f) << id;
+}
+
+TEST(ReplayAnimation, FollowsTheTapOrderAndRefusesMismatchedFrames) {
+    ByNumbersPreservationData data(2, 4);
+    data.MarkAsColored(2, {0, 0}, 0);
+    data.MarkAsColored(0, {0, 0}, 1);
+    data.MarkAsColored(3, {0, 0}, 2);
+    EXPECT_EQ(TapOrder(data), (std::vector<int>{2, 0, 3}));
+
+    Engine::PixelImage a{2, 2, 3, std::vector<std::uint8_t>(12, 200)};
+    Engine::PixelImage b{3, 2, 3, std::vector<std::uint8_t>(18, 100)};
+    EXPECT_TRUE(EncodeAnimatedWebp({a, a}, {100, 100}, 70));
+    auto bad = EncodeAnimatedWebp({a, b}, {100, 100}, 70);
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.error.find("frame 1"), std::string::npos);
+    EXPECT_FALSE(EncodeAnimatedWebp({}, {}, 70));
 }
 
 }  // namespace
