@@ -1,15 +1,8 @@
 #include "src/tutorial/TutorialArt.h"
 
-#include <map>
 #include <string>
-#include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/render/PictureSnapshot.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Image.h"
-#include "engine/vector/SvgImporter.h"
+#include "src/ui/Icons.h"
 
 namespace Vellumink::Tutorial {
 
@@ -72,38 +65,13 @@ Source SourceOf(TutorialArtKind kind) {
     return {64, 64, ""};
 }
 
-std::shared_ptr<Engine::Sprite> Disc() {
-    constexpr int n = 32;
-    std::vector<std::uint8_t> px(n * n * 4, 255);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
-            px[static_cast<std::size_t>((y * n + x) * 4 + 3)] = dx * dx + dy * dy <= n * n / 4.0f ? 255 : 0;
-        }
-    auto s = std::make_shared<Engine::Sprite>();
-    s->texture = Engine::Texture2D::FromPixelsTopDown(n, n, px);
-    return s;
-}
-
 std::shared_ptr<Engine::Sprite> Render(TutorialArtKind kind) {
     Source source = SourceOf(kind);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
                       std::to_string(source.width) + " " + std::to_string(source.height) + "\">" +
                       source.body + "</svg>";
-    auto imported = Engine::Vector::ImportSvg(svg, "tutorial art");
-    if (!imported.Ok()) {
-        Engine::Log::Error("Tutorial art - {}", imported.error);
-        return Disc();
-    }
-    auto picture = std::make_shared<const Engine::Vector::VectorPicture>(std::move(*imported.picture));
     // Three pixels per design unit: sharp at tablet sizes.
-    auto image = Engine::RenderPictureSnapshot(picture, source.width * 3, source.height * 3);
-    if (image.Empty())
-        return Disc();
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->texture = Engine::Texture2D::FromPixelsTopDown(image.width, image.height, image.pixels);
-    sprite->texture->SetFilter(Engine::FilterMode::Bilinear);
-    return sprite;
+    return Common::SvgSprite(svg, source.width * 3, source.height * 3, "Tutorial art");
 }
 
 }  // namespace
@@ -114,19 +82,8 @@ float TutorialArtAspect(TutorialArtKind kind) {
 }
 
 std::shared_ptr<Engine::Sprite> TutorialSprite(TutorialArtKind kind) {
-    static std::map<TutorialArtKind, std::shared_ptr<Engine::Sprite>> cache;
-    static const Engine::RenderDevice* cachedFor = nullptr;
-    auto* device = Engine::RenderDevice::Current();
-    if (!device)
-        return Disc();
-    if (device != cachedFor) {
-        cache.clear();
-        cachedFor = device;
-    }
-    auto& sprite = cache[kind];
-    if (!sprite)
-        sprite = Render(kind);
-    return sprite;
+    return Common::DeviceSprite("tutorial/" + std::to_string(static_cast<int>(kind)),
+                                [kind] { return Render(kind); });
 }
 
 }  // namespace Vellumink::Tutorial

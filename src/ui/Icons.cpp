@@ -1,6 +1,8 @@
 #include "src/ui/Icons.h"
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureSnapshot.h"
@@ -97,13 +99,19 @@ std::shared_ptr<Engine::Sprite> Render(Icon icon) {
                       R"(<rect x="0" y="0" width="1" height="1" fill="#fff" fill-opacity="0.01"/>)";
     svg += Source(icon);
     svg += "</svg>";
-    auto imported = Engine::Vector::ImportSvg(svg, "icon");
+    return SvgSprite(svg, PixelSize, PixelSize, "Icons");
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Sprite> SvgSprite(const std::string& svg, int width, int height, const char* what) {
+    auto imported = Engine::Vector::ImportSvg(svg, what);
     if (!imported.Ok()) {
-        Engine::Log::Error("Icons - {}", imported.error);
+        Engine::Log::Error("{} - {}", what, imported.error);
         return Disc();
     }
     auto picture = std::make_shared<const Engine::Vector::VectorPicture>(std::move(*imported.picture));
-    auto image = Engine::RenderPictureSnapshot(picture, PixelSize, PixelSize);
+    auto image = Engine::RenderPictureSnapshot(picture, width, height);
     if (image.Empty())
         return Disc();
     auto sprite = std::make_shared<Engine::Sprite>();
@@ -112,10 +120,9 @@ std::shared_ptr<Engine::Sprite> Render(Icon icon) {
     return sprite;
 }
 
-}  // namespace
-
-std::shared_ptr<Engine::Sprite> IconSprite(Icon icon) {
-    static std::map<Icon, std::shared_ptr<Engine::Sprite>> cache;
+std::shared_ptr<Engine::Sprite> DeviceSprite(const std::string& key,
+                                             const std::function<std::shared_ptr<Engine::Sprite>()>& make) {
+    static std::map<std::string, std::shared_ptr<Engine::Sprite>> cache;
     static const Engine::RenderDevice* cachedFor = nullptr;
     auto* device = Engine::RenderDevice::Current();
     if (!device)
@@ -124,10 +131,14 @@ std::shared_ptr<Engine::Sprite> IconSprite(Icon icon) {
         cache.clear();
         cachedFor = device;
     }
-    auto& sprite = cache[icon];
+    auto& sprite = cache[key];
     if (!sprite)
-        sprite = Render(icon);
+        sprite = make();
     return sprite;
+}
+
+std::shared_ptr<Engine::Sprite> IconSprite(Icon icon) {
+    return DeviceSprite("icon/" + std::to_string(static_cast<int>(icon)), [icon] { return Render(icon); });
 }
 
 }  // namespace Vellumink::Common
