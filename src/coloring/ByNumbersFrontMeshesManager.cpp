@@ -19,6 +19,9 @@ constexpr float ReplayCallbackTime = 5.0f;
 
 void ByNumbersFrontMeshesManager::Init(const Engine::Vector::VectorPicture& picture,
                                        const std::optional<ByNumbersPreservationData>& loadedData) {
+    // New meshes carry no highlight, and the list behind the old one belonged to the previous
+    // picture's model, which a restart has already replaced.
+    _currentHighlightIds = nullptr;
     InstantiateMeshes(picture);
     for (auto& e : FrontMeshes) {
         e.Material->SetFloat(PatternScale, patterScale * std::max(e.Bounds.width, e.Bounds.height));
