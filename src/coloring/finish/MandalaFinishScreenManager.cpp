@@ -40,24 +40,28 @@ void MandalaFinishScreenManager::ShowBottomPanelAndMoveMiddlePanel() {
 }
 
 void MandalaFinishScreenManager::ShowBottomPanelAndMoveMiddlePanelImmediate() {
+    SetPanelShownAtOnce(true);
+    TryShowReviewDialog();
+}
+
+void MandalaFinishScreenManager::SetPanelShownAtOnce(bool shown) {
     if (auto* white = whiteBackground.Get()) {
         Tweens::Kill(white);
-        FinishTweens::SetAlpha(*white, 0);
+        FinishTweens::SetAlpha(*white, shown ? 0 : 1);
     }
     if (auto* middle = middlePanel.Get()) {
         Tweens::Kill(middle);
-        middle->anchoredPosition.y = middlePanelShownY;
+        middle->anchoredPosition.y = shown ? middlePanelShownY : middlePanelReplayY;
     }
     if (auto* frame = frameCanvasGroup.Get()) {
         Tweens::Kill(frame);
-        frame->alpha = 1;
-        frame->blocksRaycasts = true;
+        frame->alpha = shown ? 1 : 0;
+        frame->blocksRaycasts = shown;
     }
     if (auto* skip = skipButton.Get())
-        skip->SetActive(false);
+        skip->SetActive(!shown);
     if (auto* pulse = pulseEffectContainer.Get())
-        pulse->SetActive(true);
-    TryShowReviewDialog();
+        pulse->SetActive(shown);
 }
 
 void MandalaFinishScreenManager::SetStateBottomPanelButtons(bool state) {
@@ -75,23 +79,7 @@ float MandalaFinishScreenManager::GetMiddlePanelAnchoredPosY() const {
 
 void MandalaFinishScreenManager::RemovePrevData() {
     FinishScreenManager::RemovePrevData();
-    if (auto* white = whiteBackground.Get()) {
-        Tweens::Kill(white);
-        FinishTweens::SetAlpha(*white, 1);
-    }
-    if (auto* middle = middlePanel.Get()) {
-        Tweens::Kill(middle);
-        middle->anchoredPosition.y = middlePanelReplayY;
-    }
-    if (auto* frame = frameCanvasGroup.Get()) {
-        Tweens::Kill(frame);
-        frame->alpha = 0;
-        frame->blocksRaycasts = false;
-    }
-    if (auto* skip = skipButton.Get())
-        skip->SetActive(true);
-    if (auto* pulse = pulseEffectContainer.Get())
-        pulse->SetActive(false);
+    SetPanelShownAtOnce(false);
 }
 
 Task<> MandalaFinishScreenManager::DoFireworks() {

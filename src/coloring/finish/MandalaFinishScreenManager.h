@@ -39,6 +39,10 @@ public:
 
 protected:
     bool IsPanelLayout() const override { return true; }
+
+private:
+    // The panel's end states without animation: shown after a replay, or hidden for the next.
+    void SetPanelShownAtOnce(bool shown);
 };
 
 }  // namespace Vellumink::Coloring
