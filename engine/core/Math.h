@@ -63,6 +63,13 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     static Rect MinMax(Vec2 mn, Vec2 mx) { return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}; }
+    // Whether the two share a point (touching edges count).
+    bool Overlaps(const Rect& o) const {
+        return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
+    }
+    static Rect Union(const Rect& a, const Rect& b) {
+        return MinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

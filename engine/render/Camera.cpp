@@ -3,11 +3,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
+
+LayerCache& Camera::Cache() {
+    if (!_cache)
+        _cache = std::make_shared<LayerCache>();
+    return *_cache;
+}
 
 Vec2 Camera::TargetSize() const {
     if (targetTexture)

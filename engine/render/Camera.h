@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class LayerCache;
 class RenderTexture;
 
 enum class CameraClear { SolidColor, Nothing };
@@ -30,6 +31,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     std::shared_ptr<RenderTexture> targetTexture;
+    // Renderers on these layers that can say when they change (Renderer::DrawnVersion) are
+    // kept drawn in a texture, moved with the view while it moves (LayerCache.h); 0: none.
+    std::uint32_t cachedLayers = 0;
 
     bool Orthographic() const { return true; }
     float Aspect() const;
@@ -53,6 +57,12 @@ public:
     // Draws this camera now (into its target, or the screen), outside the frame's pass; for
     // previews and share images. Needs a current device.
     void Render();
+
+    // The texture of cachedLayers; made by the render pipeline.
+    LayerCache& Cache();
+
+private:
+    std::shared_ptr<LayerCache> _cache;
 };
 
 }  // namespace Engine

@@ -1,10 +1,24 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 
 Material::Material(const std::string& shaderName) : _shader(Shader::Find(shaderName)) {}
+
+std::uint64_t Material::ContentVersion() const {
+    std::uint64_t v = _version + 1;
+    for (const auto& p : _properties) {
+        if (!p.texture)
+            continue;
+        std::uint64_t t = p.texture->ContentVersion();
+        if (t == 0)
+            return 0;
+        v = v * 1099511628211ull + t;
+    }
+    return v != 0 ? v : 1;
+}
 
 const Material::Property* Material::FindProperty(const std::string& name) const {
     for (const auto& p : _properties) {

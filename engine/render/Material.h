@@ -62,6 +62,8 @@ public:
     const Property* FindProperty(const std::string& name) const;
     // Grows on every change; lets batches notice a change cheaply.
     std::uint64_t Version() const { return _version; }
+    // The version with its textures' pixels; 0 when a texture's changes are not counted.
+    std::uint64_t ContentVersion() const;
 
 private:
     Property& Slot(const std::string& name, PropertyType type);

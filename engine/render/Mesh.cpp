@@ -31,31 +31,37 @@ void Mesh::Range::Add(std::size_t b, std::size_t e) {
 }
 
 void Mesh::SetPositions(std::vector<Vec3> positions) {
+    ++_version;
     _positions = std::move(positions);
     _dirty[Position].Whole();
 }
 
 void Mesh::SetUVs(std::vector<Vec2> uvs) {
+    ++_version;
     _uvs = std::move(uvs);
     _dirty[Uv].Whole();
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
+    ++_version;
     _colors = std::move(colors);
     _dirty[Colour].Whole();
 }
 
 void Mesh::SetItemIndices(std::vector<float> items) {
+    ++_version;
     _items = std::move(items);
     _dirty[Item].Whole();
 }
 
 void Mesh::SetIndices(std::vector<std::uint32_t> indices) {
+    ++_version;
     _indices = std::move(indices);
     _dirty[Index].Whole();
 }
 
 void Mesh::SetColors(std::size_t first, std::span<const Color32> colors) {
+    ++_version;
     assert(first + colors.size() <= _colors.size() &&
            "Mesh::SetColors: range beyond the colours; set them whole first");
     if (first + colors.size() > _colors.size())
@@ -65,6 +71,7 @@ void Mesh::SetColors(std::size_t first, std::span<const Color32> colors) {
 }
 
 void Mesh::SetColorRange(std::size_t first, std::size_t count, Color32 color) {
+    ++_version;
     assert(first + count <= _colors.size() && "Mesh::SetColorRange: range beyond the colours");
     if (first + count > _colors.size())
         return;
@@ -73,6 +80,7 @@ void Mesh::SetColorRange(std::size_t first, std::size_t count, Color32 color) {
 }
 
 void Mesh::Clear() {
+    ++_version;
     _positions.clear();
     _uvs.clear();
     _colors.clear();

@@ -38,12 +38,15 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     std::size_t VertexCount() const { return _positions.size(); }
     Rect Bounds() const;
+    // Grows on every change of the data.
+    std::uint64_t Version() const { return _version; }
 
     // Uploads what changed and binds the vertex array. Needs a current device.
     void Bind() const;
 
 private:
     enum Attribute { Position, Uv, Colour, Item, Index, AttributeCount };
+    std::uint64_t _version = 0;
     // What changed since the last upload: everything, or a few separate spans of elements
     // (so two far-apart layers changed in one frame upload two small pieces, not all between).
     struct Range {

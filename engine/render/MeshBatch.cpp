@@ -44,6 +44,8 @@ const float* MeshBatch::Texel(int item, int slot) const {
 }
 
 void MeshBatch::Touch(int item) {
+    ++_itemsVersion;
+    _changes.Changed(_itemBounds[static_cast<std::size_t>(item)]);
     int row = item / ItemsPerRow();
     if (_dirtyBegin == _dirtyEnd) {
         _dirtyBegin = row;
@@ -64,10 +66,20 @@ int MeshBatch::AddItem(std::span<const Vec3> positions, std::span<const Vec2> uv
     for (std::size_t i = 0; i < positions.size(); ++i)
         _uvs.push_back(i < uvs.size() ? uvs[i] : Vec2{0});
     _itemIndices.insert(_itemIndices.end(), positions.size(), static_cast<float>(item));
+    auto firstIndex = static_cast<std::uint32_t>(_indices.size());
     for (auto i : indices) {
         if (i < positions.size())
             _indices.push_back(base + i);
     }
+    _itemIndexRanges.emplace_back(firstIndex, static_cast<std::uint32_t>(_indices.size()) - firstIndex);
+    Vec2 mn{0}, mx{0};
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        Vec2 p{positions[i].x, positions[i].y};
+        mn = i == 0 ? p : glm::min(mn, p);
+        mx = i == 0 ? p : glm::max(mx, p);
+    }
+    _itemBounds.push_back(Rect::MinMax(mn, mx));
+    _changes.ChangedAll();
     _meshDirty = true;
     int rows = (_itemCount + ItemsPerRow() - 1) / ItemsPerRow();
     _data.resize(static_cast<std::size_t>(rows) * RowTexels * 4, 0.0f);
@@ -78,6 +90,7 @@ int MeshBatch::AddItem(std::span<const Vec3> positions, std::span<const Vec2> uv
             t[d.component + c] = d.defaultValue[c];
     }
     _allDirty = true;
+    ++_itemsVersion;
     return item;
 }
 
@@ -91,6 +104,10 @@ void MeshBatch::ClearItems() {
     _mesh->Clear();
     _data.clear();
     _allDirty = true;
+    ++_itemsVersion;
+    _itemIndexRanges.clear();
+    _itemBounds.clear();
+    _changes.ChangedAll();
 }
 
 void MeshBatch::FlushMesh() {
@@ -157,6 +174,15 @@ float MeshBatch::GetItemFloat(int item, const std::string& name) const {
     return GetItemVector(item, name).x;
 }
 
+std::uint64_t MeshBatch::DrawnVersion() {
+    if (!material)
+        return _changes.Commit(MixVersions({_itemsVersion}));
+    if (material->GetFloat("_SlotCount") != static_cast<float>(_slots))
+        material->SetFloat("_SlotCount", static_cast<float>(_slots));
+    std::uint64_t m = material->ContentVersion();
+    return m == 0 ? 0 : _changes.Commit(MixVersions({_itemsVersion, VersionOf(material.get()), m}));
+}
+
 void MeshBatch::Render(RenderContext& context) {
     if (!material || _itemCount == 0)
         return;
@@ -164,7 +190,31 @@ void MeshBatch::Render(RenderContext& context) {
     if (material->GetFloat("_SlotCount") != static_cast<float>(_slots))
         material->SetFloat("_SlotCount", static_cast<float>(_slots));
     FlushMesh();
-    context.DrawMeshWithData(*_mesh, *material, GetTransform().LocalToWorld(), _texture);
+    const Mat4& model = GetTransform().LocalToWorld();
+    auto cull = context.LocalCullRect(model);
+    if (!cull) {
+        context.DrawMeshWithData(*_mesh, *material, model, _texture);
+        return;
+    }
+    // A part drawn again: the runs of items that meet it.
+    constexpr std::size_t MaxRuns = 32;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+    for (std::size_t i = 0; i < _itemBounds.size(); ++i) {
+        auto [first, count] = _itemIndexRanges[i];
+        if (count == 0 || !_itemBounds[i].Overlaps(*cull))
+            continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == first) {
+            runs.back().second += count;
+        } else {
+            runs.emplace_back(first, count);
+        }
+        if (runs.size() > MaxRuns) {
+            context.DrawMeshWithData(*_mesh, *material, model, _texture);
+            return;
+        }
+    }
+    for (const auto& [first, count] : runs)
+        context.DrawMeshWithData(*_mesh, *material, model, _texture, first, count);
 }
 
 }  // namespace Engine

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawnChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -66,6 +67,10 @@ public:
     int LastUploadedRows() const { return _lastUploadedRows; }
 
     void Render(RenderContext& context) override;
+    std::uint64_t DrawnVersion() override;
+    std::optional<Rect> DrawnChangeSince(std::uint64_t version) const override {
+        return _changes.Since(version);
+    }
 
 private:
     static constexpr int RowTexels = 1024;
@@ -90,6 +95,11 @@ private:
     std::vector<float> _itemIndices;
     std::vector<std::uint32_t> _indices;
     bool _meshDirty = false;
+    std::uint64_t _itemsVersion = 1;
+    DrawnChanges _changes;
+    // Each item's triangles (first index, count) and local bounds.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _itemIndexRanges;
+    std::vector<Rect> _itemBounds;
     std::vector<float> _data;                    // rows of RowTexels RGBA texels
     mutable int _dirtyBegin = 0, _dirtyEnd = 0;  // rows
     mutable bool _allDirty = true;

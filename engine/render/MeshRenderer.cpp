@@ -7,6 +7,13 @@
 
 namespace Engine {
 
+std::uint64_t MeshRenderer::DrawnVersion() {
+    std::uint64_t m = material ? material->ContentVersion() : 1;
+    if (m == 0)
+        return 0;
+    return MixVersions({VersionOf(mesh.get()), mesh ? mesh->Version() : 0, VersionOf(material.get()), m});
+}
+
 void MeshRenderer::Render(RenderContext& context) {
     if (!mesh || !material)
         return;

@@ -16,6 +16,7 @@ public:
     std::shared_ptr<Material> material;
 
     void Render(RenderContext& context) override;
+    std::uint64_t DrawnVersion() override;
 };
 
 }  // namespace Engine

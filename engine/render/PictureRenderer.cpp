@@ -112,6 +112,7 @@ void PictureRenderer::Build() {
                         : Color32{0, 0, 0, 0};
         bool gradient = r.layer < _layers.size() && r.shape < _layers[r.layer].shapes.size() &&
                         ShowsGradient(r.layer, r.shape);
+        auto firstIndex = static_cast<std::uint32_t>(indices.size());
         for (const auto& v : shape.vertices) {
             positions.push_back({v.x, v.y, 0});
             colors.push_back(gradient ? shape.gradient->ColorAt(v) : c);
@@ -127,10 +128,13 @@ void PictureRenderer::Build() {
             for (int k = 0; k < 3; ++k)
                 indices.push_back(first + tri[k]);
         }
-        _ranges.push_back(
-            {r.layer, r.shape, first, static_cast<std::uint32_t>(shape.vertices.size()), c, gradient});
+        _ranges.push_back({r.layer, r.shape, first, static_cast<std::uint32_t>(shape.vertices.size()),
+                           firstIndex, static_cast<std::uint32_t>(indices.size()) - firstIndex, shape.bounds,
+                           c, gradient});
     }
     _lastUpdatedVertices = positions.size();
+    ++_meshVersion;
+    _changes.ChangedAll();
     _mesh->SetPositions(std::move(positions));
     _mesh->SetColors(std::move(colors));
     _mesh->SetIndices(std::move(indices));
@@ -162,7 +166,10 @@ void PictureRenderer::UpdateColors() {
             _mesh->SetColorRange(r.firstVertex, r.vertexCount, c);
         }
         _lastUpdatedVertices += r.vertexCount;
+        _changes.Changed(r.bounds);
     }
+    if (_lastUpdatedVertices > 0)
+        ++_meshVersion;
 }
 
 void PictureRenderer::CollectAttachedModifiers() {
@@ -191,13 +198,44 @@ Rect PictureRenderer::WorldCanvas() const {
     return Rect::MinMax(glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b)));
 }
 
+std::uint64_t PictureRenderer::DrawnVersion() {
+    Prepare();
+    if (!material)
+        material = std::make_shared<Material>(Shader::Find("unlit"));
+    std::uint64_t m = material->ContentVersion();
+    return m == 0 ? 0 : _changes.Commit(MixVersions({_meshVersion, VersionOf(material.get()), m}));
+}
+
 void PictureRenderer::Render(RenderContext& context) {
     Prepare();
     if (_mesh->Indices().empty())
         return;
     if (!material)
         material = std::make_shared<Material>(Shader::Find("unlit"));
-    context.DrawMesh(*_mesh, *material, GetTransform().LocalToWorld());
+    const Mat4& model = GetTransform().LocalToWorld();
+    auto cull = context.LocalCullRect(model);
+    if (!cull) {
+        context.DrawMesh(*_mesh, *material, model);
+        return;
+    }
+    // A part drawn again: the runs of shapes that meet it, in depth order.
+    constexpr std::size_t MaxRuns = 32;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+    for (const auto& r : _ranges) {
+        if (r.indexCount == 0 || !r.bounds.Overlaps(*cull))
+            continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == r.firstIndex) {
+            runs.back().second += r.indexCount;
+        } else {
+            runs.emplace_back(r.firstIndex, r.indexCount);
+        }
+        if (runs.size() > MaxRuns) {
+            context.DrawMesh(*_mesh, *material, model);
+            return;
+        }
+    }
+    for (const auto& [first, count] : runs)
+        context.DrawMesh(*_mesh, *material, model, first, count);
 }
 
 }  // namespace Engine

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/DrawnChanges.h"
 #include "engine/render/Renderer.h"
 #include "engine/vector/ColorModifier.h"
 #include "engine/vector/VectorPicture.h"
@@ -57,12 +58,19 @@ public:
     std::size_t LastUpdatedVertices() const { return _lastUpdatedVertices; }
 
     void Render(RenderContext& context) override;
+    // Applies a pending build or update first.
+    std::uint64_t DrawnVersion() override;
+    std::optional<Rect> DrawnChangeSince(std::uint64_t version) const override {
+        return _changes.Since(version);
+    }
     void OnDestroy() override;
 
 private:
     struct ShapeRange {
         std::uint32_t layer, shape;
         std::uint32_t firstVertex, vertexCount;
+        std::uint32_t firstIndex, indexCount;
+        Rect bounds;
         Color32 color;
         bool gradient = false;
     };
@@ -83,6 +91,8 @@ private:
     bool _rebuild = false;
     bool _updateRequested = false;
     std::size_t _lastUpdatedVertices = 0;
+    std::uint64_t _meshVersion = 1;
+    DrawnChanges _changes;
 };
 
 }  // namespace Engine

@@ -19,6 +19,8 @@
 //   Font, TextLayout          signed-distance glyph atlas (SDL2_ttf), line breaking
 //   PictureRenderer           a VectorPicture as one vertex-coloured mesh; colour modifiers
 //   PictureSnapshot           a picture drawn once into an image, fitted like an SVG viewBox
+//   LayerCache                a camera's cachedLayers kept drawn in a texture, moved while
+//                             the view moves, a changed part drawn again (DrawnChanges)
 //   ImageCodec                image decoding and PNG encoding (stb, private to one file)
 //   Readback                  camera / screen pixels to RGB or RGBA images, PNG encoding
 //

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Math.h"
 
@@ -33,13 +34,20 @@ public:
     // Null for screen-space drawing (the 2-D draw list).
     const Camera* GetCamera() const { return _camera; }
     const Mat4& ViewProjection() const { return _viewProjection; }
+    // Set while a part of a layer cache is drawn again: only what meets this world
+    // rectangle shows, so a renderer may leave out the rest.
+    void SetCullRect(std::optional<Rect> rect) { _cullRect = rect; }
+    const std::optional<Rect>& CullRect() const { return _cullRect; }
+    // The cull rectangle in the local units of an object at `model` (null: no culling).
+    std::optional<Rect> LocalCullRect(const Mat4& model) const;
 
     // Draws indices [first, first + count) of the mesh (all of it by default).
     void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model, std::uint32_t first = 0,
                   std::uint32_t count = std::numeric_limits<std::uint32_t>::max());
     // DrawMesh with a raw GL texture bound to the sampler "_ItemData" (MeshBatch).
     void DrawMeshWithData(const Mesh& mesh, const Material& material, const Mat4& model,
-                          std::uint32_t dataTexture);
+                          std::uint32_t dataTexture, std::uint32_t first = 0,
+                          std::uint32_t count = std::numeric_limits<std::uint32_t>::max());
     // Makes `batcher` the pending one, flushing another pending batcher first.
     void UseBatcher(Batcher& batcher);
     void Flush();
@@ -51,6 +59,7 @@ private:
     const Camera* _camera;
     Mat4 _viewProjection;
     Batcher* _pending = nullptr;
+    std::optional<Rect> _cullRect;
 };
 
 }  // namespace Engine

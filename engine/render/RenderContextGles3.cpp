@@ -24,6 +24,21 @@ const Texture2D& WhiteTexture() {
 
 }  // namespace
 
+std::optional<Rect> RenderContext::LocalCullRect(const Mat4& model) const {
+    if (!_cullRect)
+        return std::nullopt;
+    Mat4 toLocal = glm::inverse(model);
+    const Rect& r = *_cullRect;
+    Vec2 mn{std::numeric_limits<float>::max()}, mx{std::numeric_limits<float>::lowest()};
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
+                   Vec2{r.x + r.width, r.y + r.height}}) {
+        Vec2 p = Vec2(toLocal * Vec4(c, 0, 1));
+        mn = glm::min(mn, p);
+        mx = glm::max(mx, p);
+    }
+    return Rect::MinMax(mn, mx);
+}
+
 RenderContext::~RenderContext() {
     Flush();
 }
@@ -48,8 +63,8 @@ void RenderContext::DrawMesh(const Mesh& mesh, const Material& material, const M
 }
 
 void RenderContext::DrawMeshWithData(const Mesh& mesh, const Material& material, const Mat4& model,
-                                     std::uint32_t dataTexture) {
-    Draw(mesh, material, model, 0, std::numeric_limits<std::uint32_t>::max(), dataTexture);
+                                     std::uint32_t dataTexture, std::uint32_t first, std::uint32_t count) {
+    Draw(mesh, material, model, first, count, dataTexture);
 }
 
 void RenderContext::Draw(const Mesh& mesh, const Material& material, const Mat4& model, std::uint32_t first,

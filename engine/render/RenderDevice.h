@@ -43,6 +43,8 @@ public:
 
     // Shows the drawn frame (swap buffers).
     virtual void Present() = 0;
+    // Returns once every GL command given so far is done (benchmarks time whole frames).
+    void WaitForGpu();
     // Follows a change of the window's size (in pixels).
     virtual void OnResized(int width, int height);
     // The native window, for the platform's event loop; null when there is none.

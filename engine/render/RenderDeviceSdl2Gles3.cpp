@@ -32,6 +32,10 @@ private:
 
 }  // namespace
 
+void RenderDevice::WaitForGpu() {
+    glFinish();
+}
+
 std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options, std::string* error) {
     auto fail = [&](const std::string& what) -> std::unique_ptr<RenderDevice> {
         std::string message = what + ": " + SDL_GetError();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Gles3.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
@@ -70,8 +71,40 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
         return a.renderer->sortingOrder < b.renderer->sortingOrder;
     });
     RenderContext context(&camera, camera.ViewProjection());
-    for (auto& item : items)
-        item.renderer->Render(context);
+    // The longest run of cacheable renderers goes through the camera's texture.
+    std::size_t runBegin = 0, runEnd = 0;
+    std::vector<std::uint64_t> versions(items.size(), 0);
+    if (camera.cachedLayers != 0) {
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i <= items.size(); ++i) {
+            bool cacheable = false;
+            if (i < items.size()) {
+                int layer = items[i].renderer->GetSceneObject().Layer();
+                if (layer >= 0 && layer < 32 && (camera.cachedLayers >> layer) & 1u)
+                    versions[i] = items[i].renderer->DrawnVersion();
+                cacheable = versions[i] != 0;
+            }
+            if (!cacheable) {
+                if (i - begin > runEnd - runBegin) {
+                    runBegin = begin;
+                    runEnd = i;
+                }
+                begin = i + 1;
+            }
+        }
+    }
+    std::vector<Renderer*> run;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i < runBegin || i >= runEnd) {
+            items[i].renderer->Render(context);
+            continue;
+        }
+        run.push_back(items[i].renderer);
+        if (i + 1 == runEnd) {
+            camera.Cache().Draw(camera, run, std::span(versions).subspan(runBegin, runEnd - runBegin),
+                                context);
+        }
+    }
     context.Flush();
     if (camera.targetTexture)
         camera.targetTexture->Resolve();

@@ -17,7 +17,9 @@ public:
     // Binds the framebuffer to draw into. Needs a current device.
     void BindFramebuffer() const;
     // Copies the multisampled drawing into the texture (nothing to do without samples).
-    void Resolve() const;
+    void Resolve() const { Resolve(0, 0, _width, _height); }
+    // Copies only this rectangle of pixels.
+    void Resolve(int x, int y, int width, int height) const;
     // Binds the framebuffer that holds the texture, for reading pixels.
     void BindResolvedFramebuffer() const;
 

@@ -60,13 +60,14 @@ void RenderTexture::BindFramebuffer() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _msaaFramebuffer ? _msaaFramebuffer : _framebuffer);
 }
 
-void RenderTexture::Resolve() const {
+void RenderTexture::Resolve(int x, int y, int width, int height) const {
     Create();
     if (!_msaaFramebuffer)
         return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 
@@ -17,6 +18,16 @@ SpriteRenderer::SpriteRenderer() : _quad(std::make_unique<Mesh>()) {
 }
 
 SpriteRenderer::~SpriteRenderer() = default;
+
+std::uint64_t SpriteRenderer::DrawnVersion() {
+    std::uint64_t m = material ? material->ContentVersion() : 1;
+    std::uint64_t t = sprite ? sprite->ContentVersion() : 1;
+    if (m == 0 || t == 0)
+        return 0;
+    return MixVersions({VersionOf(sprite.get()), t, VersionOf(size.x), VersionOf(size.y), VersionOf(pivot.x),
+                        VersionOf(pivot.y), VersionOf(color.r), VersionOf(color.g), VersionOf(color.b),
+                        VersionOf(color.a), VersionOf(material.get()), m});
+}
 
 void SpriteRenderer::Render(RenderContext& context) {
     if (size.x == 0 || size.y == 0 || color.a <= 0)

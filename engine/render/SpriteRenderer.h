@@ -30,6 +30,7 @@ public:
     void SetAlpha(float a) { color.a = a; }
 
     void Render(RenderContext& context) override;
+    std::uint64_t DrawnVersion() override;
 
 private:
     std::unique_ptr<Mesh> _quad;

@@ -46,6 +46,7 @@ void Texture2D::SetPixels(std::span<const std::uint8_t> bottomUp) {
     assert(bottomUp.size() == _pixels.size() && "Texture2D::SetPixels: size differs from the texture's");
     std::copy_n(bottomUp.begin(), std::min(bottomUp.size(), _pixels.size()), _pixels.begin());
     _dirty = true;
+    ++_version;
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
@@ -63,6 +64,7 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
         _pixels[i + 3] = c.a;
     }
     _dirty = true;
+    ++_version;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {

@@ -48,6 +48,7 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
     std::vector<std::uint8_t>& MutablePixels() {
         _dirty = true;
+        ++_version;
         return _pixels;
     }
     void SetPixels(std::span<const std::uint8_t> bottomUp);
@@ -65,6 +66,10 @@ public:
         _paramsDirty = true;
     }
 
+    // Grows with every change of the pixels; 0 for a texture drawn on the GPU (a render
+    // texture), whose changes nobody counts.
+    std::uint64_t ContentVersion() const { return _gpuOnly ? 0 : _version; }
+
     // The GL texture name, uploading pending changes first. Needs a current device.
     std::uint32_t GpuHandle() const;
 
@@ -80,6 +85,7 @@ protected:
     WrapMode _wrap = WrapMode::Clamp;
     std::vector<std::uint8_t> _pixels;
     bool _gpuOnly = false;
+    std::uint64_t _version = 1;
     mutable bool _dirty = true;
     mutable bool _paramsDirty = true;
     mutable std::uint32_t _handle = 0;

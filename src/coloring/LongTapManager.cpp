@@ -14,12 +14,16 @@ void LongTapManager::Awake() {
         mainCamera = GetSceneObject().GetWorld().FindObjectOfType<Engine::Camera>();
     if (auto* ring = longTapTransform.Get()) {
         _initScale = ring->GetTransform().LocalScale();
-        if (auto* r = ring->GetComponent<Engine::MeshRenderer>())
+        if (auto* r = ring->GetComponent<Engine::MeshRenderer>()) {
             _progressMaterial = r->material;
+            _progressRenderer = r;
+        }
     }
     _prevProgress = 0;
     if (_progressMaterial)
         _progressMaterial->SetFloat(SliderValue, 0);
+    if (auto* r = _progressRenderer.Get())
+        r->SetEnabled(false);
 }
 
 void LongTapManager::SetProgress(float progress) {
@@ -27,6 +31,8 @@ void LongTapManager::SetProgress(float progress) {
         return;
     if (_progressMaterial)
         _progressMaterial->SetFloat(SliderValue, progress);
+    if (auto* r = _progressRenderer.Get())
+        r->SetEnabled(progress > 0);
     if (progress == 1.0f) {
         // The medium vibration of the sounds and vibration manager goes here once it exists.
         onLongTapStarted.Invoke();

@@ -13,6 +13,7 @@
 namespace Engine {
 class Camera;
 class Material;
+class MeshRenderer;
 }  // namespace Engine
 
 namespace Vellumink::Coloring {
@@ -43,6 +44,8 @@ private:
     void MoveRing(Engine::Vec3 world);
 
     std::shared_ptr<Engine::Material> _progressMaterial;
+    // Off while the ring is empty: its quad would still be shaded over much of the screen.
+    Engine::Ref<Engine::MeshRenderer> _progressRenderer;
     float _prevProgress = 0;
     Engine::Vec3 _initScale{1, 1, 1};
     std::function<void(Engine::Vec2, float)> _longTapAction;

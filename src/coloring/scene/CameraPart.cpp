@@ -14,6 +14,8 @@ void BuildCamera(World& world, ColoringSceneObjects& s, AddTouchCamera addContro
     s.camera = &cameraObject.AddComponent<Camera>();
     s.camera->backgroundColor = Color32{246, 245, 242, 255}.ToColor();
     s.camera->cullingMask = RenderLayers::SceneCameraMask;
+    // The picture, its overlays and line art: drawn once, moved with the view while it moves.
+    s.camera->cachedLayers = RenderLayers::Bit(RenderLayers::Picture);
     s.touchCamera =
         addController ? &addController(cameraObject) : &cameraObject.AddComponent<CustomTouchCamera>();
     s.touchCamera->SetCamera(s.camera);
