@@ -22,6 +22,7 @@
 #include "src/common/SplashScreenManager.h"
 #include "src/dialogs/DialogGallery.h"
 #include "src/menu/MenuScene.h"
+#include "src/preprocessing/PreprocessingScene.h"
 #include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
@@ -68,17 +69,33 @@ int RunApp(const AppOptions& options) {
     Coloring::RegisterColoringScene(world);
     Tutorial::RegisterTutorialScene(world);
     Dialogs::RegisterDialogGallery(world);
+    Preprocessing::RegisterPreprocessingScene(world);
+    std::string preprocessSource = options.preprocess;
+    if (preprocessSource.empty() && options.scene == Preprocessing::PreprocessingSceneName)
+        preprocessSource = options.picture.empty() ? DefaultPicture : options.picture;
+    if (!preprocessSource.empty()) {
+        const auto out = options.preprocessOut.empty() ? DataFolder::Root() / "preprocessing"
+                                                       : std::filesystem::path(options.preprocessOut);
+        auto setup = Preprocessing::PreparePreprocessing(preprocessSource, out, options.preprocessCatalogue);
+        if (!setup) {
+            std::fprintf(stderr, "vellumink: --preprocess: %s\n", setup.error.c_str());
+            return 2;
+        }
+        Preprocessing::SetPreprocessingSetup(std::move(setup.value));
+    }
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
         std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
         return 2;
     }
-    std::string first = options.scene.empty() ? StartSceneName : options.scene;
+    std::string first = !options.preprocess.empty() ? Preprocessing::PreprocessingSceneName
+                        : options.scene.empty()     ? StartSceneName
+                                                    : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n", first.c_str(),
-                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName,
-                     Tutorial::DefaultTutorialSceneName,
-                     Dialogs::DialogGalleryPrefix);
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %s, %sNAME)\n",
+                     first.c_str(), StartSceneName, PictureSceneName, WidgetGallerySceneName,
+                     Coloring::ColoringSceneName, Tutorial::DefaultTutorialSceneName,
+                     Preprocessing::PreprocessingSceneName, Dialogs::DialogGalleryPrefix);
         return 2;
     }
     world.LoadSceneNow(first);

@@ -90,9 +90,10 @@ void BuildWatermark(SceneObject& watermark) {
 
 }  // namespace
 
-void BuildSurround(World& world, ColoringSceneObjects& s) {
+void BuildSurround(World& world, ColoringSceneObjects& s, AddSurroundManager addSurround,
+                   AddPreviewManager addPreview) {
     auto& root = world.CreateObject("Surround");
-    s.surround = &root.AddComponent<ColoringSurroundManager>();
+    s.surround = addSurround ? &addSurround(root) : &root.AddComponent<ColoringSurroundManager>();
 
     auto& back = root.CreateChild("BackColor");
     back.GetTransform().SetPosition({0, 0, ColoringSurroundManager::BackColorDepth});
@@ -133,7 +134,7 @@ void BuildSurround(World& world, ColoringSceneObjects& s) {
     camera.cullingMask = RenderLayers::PictureMask;
     camera.targetTexture = std::make_shared<RenderTexture>(PreviewTextureSize, PreviewTextureSize, 4);
     camera.SetEnabled(false);  // draws only when a snapshot is asked for
-    s.preview = &previewObject.AddComponent<PreviewManager>();
+    s.preview = addPreview ? &addPreview(previewObject) : &previewObject.AddComponent<PreviewManager>();
     s.preview->previewCamera = &camera;
     if (s.controller) {
         s.controller->surroundManager = s.surround;

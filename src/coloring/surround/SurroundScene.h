@@ -15,6 +15,11 @@ constexpr int PreviewTextureSize = 512;
 // Builds the objects into the world's active scene (inside a build scope), records them in the
 // scene's objects and gives them to the controller. Built before the mode, whose last save at
 // teardown draws a snapshot with them.
-void BuildSurround(Engine::World& world, ColoringSceneObjects& s);
+// A scene built from these parts may put its own kinds of surround and preview managers on
+// their objects; none: the coloring scene's.
+using AddSurroundManager = ColoringSurroundManager& (*)(Engine::SceneObject& object);
+using AddPreviewManager = PreviewManager& (*)(Engine::SceneObject& object);
+void BuildSurround(Engine::World& world, ColoringSceneObjects& s, AddSurroundManager addSurround = nullptr,
+                   AddPreviewManager addPreview = nullptr);
 
 }  // namespace Vellumink::Coloring
