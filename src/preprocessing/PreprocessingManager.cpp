@@ -13,6 +13,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ColoringConsts.h"
@@ -219,7 +220,10 @@ void PreprocessingManager::FrameWholePicture() {
     // The camera draws above the palette (its viewport); the panel covers the viewport's top.
     const float screenHeight = static_cast<float>(Engine::Screen::Height());
     const auto* ui = generalUiManager.Get();
-    const float top = ui ? ui->GetTopBoundaryPx() : 0;
+    // The panel's own height (the frame's top offset is the game's top bar on a tablet).
+    float top = ui ? ui->GetTopBoundaryPx() : 0;
+    if (ui && ui->topPanel && ui->canvasSize().y > 0)
+        top = ui->topPanel->sizeDelta.y * screenHeight / ui->canvasSize().y;
     const float viewport = std::max(1.0f, camera->rect.height * screenHeight);
     const float band = std::clamp((viewport - top) / viewport, 0.1f, 1.0f);
     constexpr float Margin = 1.06f;

@@ -162,15 +162,6 @@ void ShowState(Button& button, bool on) {
         text->color = on ? Color::White() : Colors::Accent;
 }
 
-std::shared_ptr<Mesh> Quad() {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetPositions({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
-    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetColors({4, Color32{255, 255, 255, 255}});
-    mesh->SetIndices({0, 1, 2, 0, 2, 3});
-    return mesh;
-}
-
 // The preview's square on the tool's view: four thin edges of a unit square, scaled by the
 // preview manager to the camera's size; for the scene camera only.
 SceneObject& BuildCropFrame(World& world) {
@@ -179,7 +170,7 @@ SceneObject& BuildCropFrame(World& world) {
     auto material =
         RenderDevice::Current() ? std::make_shared<Material>("unlit") : std::make_shared<Material>();
     material->SetColor("_Color", Color{0.937f, 0.424f, 0.396f, 0.95f});
-    auto mesh = Quad();
+    auto mesh = Coloring::UnitQuad();
     constexpr float T = 0.006f;
     const struct {
         const char* name;

@@ -29,19 +29,6 @@ using namespace Engine;
 
 namespace {
 
-std::shared_ptr<Mesh> UnitQuad() {
-    static std::weak_ptr<Mesh> cached;
-    if (auto m = cached.lock())
-        return m;
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetPositions({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
-    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetColors({4, Color32{255, 255, 255, 255}});
-    mesh->SetIndices({0, 1, 2, 0, 2, 3});
-    cached = mesh;
-    return mesh;
-}
-
 std::shared_ptr<Material> ColourMaterial(Color color) {
     auto m = RenderDevice::Current() ? std::make_shared<Material>("unlit") : std::make_shared<Material>();
     m->SetColor(ColoringSurroundManager::ColorId, color);
@@ -89,6 +76,19 @@ void BuildWatermark(SceneObject& watermark) {
 }
 
 }  // namespace
+
+std::shared_ptr<Mesh> UnitQuad() {
+    static std::weak_ptr<Mesh> cached;
+    if (auto m = cached.lock())
+        return m;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetColors({4, Color32{255, 255, 255, 255}});
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
+    cached = mesh;
+    return mesh;
+}
 
 void BuildSurround(World& world, ColoringSceneObjects& s, AddSurroundManager addSurround,
                    AddPreviewManager addPreview) {

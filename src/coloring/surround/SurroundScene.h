@@ -4,10 +4,19 @@
 // and the preview camera that writes the snapshots. Depths and layers: see
 // ColoringSurroundManager.h and RenderLayers.h.
 
+#include <memory>
+
 #include "engine/core/World.h"
 #include "src/coloring/ColoringScene.h"
 
+namespace Engine {
+class Mesh;
+}
+
 namespace Vellumink::Coloring {
+
+// A unit quad centred on its origin, white: the surround's flat shapes (backdrop, bounds).
+std::shared_ptr<Engine::Mesh> UnitQuad();
 
 // The preview render texture's side in pixels (the shipped previews' size).
 constexpr int PreviewTextureSize = 512;
