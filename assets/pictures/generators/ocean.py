@@ -19,6 +19,7 @@ def rays(p, col, xs=(180, 460, 760), y1=700):
         p.poly(curve([(x - 40, 0, 0), (x + 50, 0, 0), (x + 150, y1 * 0.7), (x + 200, y1, 0), (x + 70, y1 * 0.6)]), col)
 
 
+@S.subject
 def jelly(p, x, y, r, bell, rim, tent, inner=None):
     for k in range(5):
         tx = x - r * 0.6 + r * 0.3 * k
@@ -51,20 +52,22 @@ def whale():
     S.sky(p, ["#b3e5fc", "#e1f5fe"], 420)
     S.sun(p, 820, 140, 60, "#fff59d", ["#fffde7"])
     S.water(p, 420, 1024, ["#4fc3f7", "#29b6f6", "#039be5", "#0288d1"], 10, 2.0)
-    body = curve([(120, 640), (220, 500), (450, 450), (680, 500), (800, 580), (880, 520, 0), (960, 430), (990, 470),
-                  (940, 570), (990, 640), (950, 660), (880, 620, 0), (780, 700), (520, 760), (260, 740)])
-    p.lit(body, "#5c6bc0", "#3f51b5", lambda x: 520 + (x - 500) ** 2 / 3000)
-    belly = curve([(150, 660, 0), (300, 700), (520, 715), (720, 680), (560, 740), (300, 745)])
-    p.poly(belly, "#c5cae9")
-    p.poly(lens((460, 660), (560, 820), 90, 0.1), "#3949ab")
-    p.circle(250, 580, 22, "#ffffff")
-    p.circle(255, 584, 12, "#1a237e")
-    p.line_only(curve([(160, 640), (220, 665), (280, 660)], False))
+    with p.obj():
+        body = curve([(120, 640), (220, 500), (450, 450), (680, 500), (800, 580), (880, 520, 0), (960, 430), (990, 470),
+                      (940, 570), (990, 640), (950, 660), (880, 620, 0), (780, 700), (520, 760), (260, 740)])
+        p.lit(body, "#5c6bc0", "#3f51b5", lambda x: 520 + (x - 500) ** 2 / 3000)
+        belly = curve([(150, 660, 0), (300, 700), (520, 715), (720, 680), (560, 740), (300, 745)])
+        p.poly(belly, "#c5cae9")
+        p.poly(lens((460, 660), (560, 820), 90, 0.1), "#3949ab")
+        p.circle(250, 580, 22, "#ffffff")
+        p.circle(255, 584, 12, "#1a237e")
+        p.line_only(curve([(160, 640), (220, 665), (280, 660)], False))
     for a in (-0.6, 0, 0.6):
         p.poly(S.tube([(430, 440), (430 + a * 50, 340), (430 + a * 180, 280)], 26, 12), "#b3e5fc")
     return p
 
 
+@S.subject
 def seahorse_shape(p, x, y, s, body, belly, fin, eye="#263238"):
     """A seahorse facing left, (x, y) the middle of its body, s its height / 2."""
     tail = [(x + s * 0.15, y + s * 0.2), (x + s * 0.05, y + s * 0.65), (x - s * 0.2, y + s * 0.95), (x - s * 0.4, y + s * 0.85),
@@ -102,6 +105,7 @@ def seahorse():
     return p
 
 
+@S.subject
 def sailboat_shape(p, x, wl, s, hull, hull_shade, sail, sail_shade, mast, flag):
     hullp = curve([(x - s * 1.1, wl - s * 0.3, 0), (x + s * 1.2, wl - s * 0.3, 0), (x + s * 0.85, wl + s * 0.05),
                    (x - s * 0.8, wl + s * 0.05)])
@@ -136,7 +140,8 @@ def starfish_beach():
     S.sky(p, ["#b3e5fc", "#e1f5fe"], 300)
     S.water(p, 300, 600, ["#4dd0e1", "#26c6da"], 8, 1.5)
     S.sand(p, 560, "#ffe0b2", "#ffcc80", 30, [(200, 900, 140), (800, 760, 120)])
-    S.starfish(p, 520, 760, 200, "#ff8a65", "#f4511e")
+    with p.obj():
+        S.starfish(p, 520, 760, 200, "#ff8a65", "#f4511e")
     S.shell(p, 180, 700, 70, "#f8bbd0", "#f06292")
     S.shell(p, 850, 930, 60, "#fff59d", "#ffb300")
     return p

@@ -11,8 +11,19 @@ from vkart import TAU
 # ---------------------------------------------------------------- curves
 
 def _flat(p0, c1, c2, p3):
-    ln = math.dist(p0, c1) + math.dist(c1, c2) + math.dist(c2, p3)
-    return K.bezier(p0, c1, c2, p3, max(3, min(24, int(ln / 10))))[:-1]
+    return K.bezier(p0, c1, c2, p3)[:-1]
+
+
+def subject(fn):
+    """Draws what fn draws as one object: a heavier outline, lighter lines inside."""
+    def drawn(p, *args, **kw):
+        if p._group is not None:
+            return fn(p, *args, **kw)
+        with p.obj():
+            return fn(p, *args, **kw)
+    drawn.__name__ = fn.__name__
+    drawn.__doc__ = fn.__doc__
+    return drawn
 
 
 def curve(anchors, closed=True, tension=1.0):
@@ -231,6 +242,7 @@ def cloud(p, cx, cy, w, col, shade):
     p.lit(pts, col, shade, lambda x: cy + h * 0.05 + h * 0.08 * math.sin(x / w * 9))
 
 
+@subject
 def tree(p, x, gy, h, leaf, shade, trunk, trunk_shade=None, seed=1):
     w = h * 0.36
     p.poly(curve([(x - w * 0.13, gy, 0), (x - w * 0.08, gy - h * 0.3), (x - w * 0.1, gy - h * 0.55, 0),
@@ -243,6 +255,7 @@ def tree(p, x, gy, h, leaf, shade, trunk, trunk_shade=None, seed=1):
     p.lit(crown, leaf, shade, lambda t: cy + h * 0.05 - (t - x) * 0.35 + 10 * math.sin(t / 25))
 
 
+@subject
 def pine(p, x, gy, h, col, shade, trunk, tiers=3):
     p.rect(x - h * 0.04, gy - h * 0.2, h * 0.08, h * 0.2, trunk)
     for k in range(tiers):
@@ -254,6 +267,7 @@ def pine(p, x, gy, h, col, shade, trunk, tiers=3):
         p.lit_side(tier, col, shade, lambda y: x + 3 * math.sin(y / 20))
 
 
+@subject
 def bush(p, x, y, w, col, shade, seed=0):
     pts = bumps(x, y, w, w * 0.6, 4, 0.14, seed)
     pts = [(px, min(py, y + w * 0.35)) for px, py in pts]
@@ -268,6 +282,7 @@ def tuft(p, x, y, s, col):
     p.poly(pts, col)
 
 
+@subject
 def flower(p, x, y, r, col, centre, n=5, a0=0.0):
     for i in range(n):
         a = a0 + TAU * i / n
@@ -275,6 +290,7 @@ def flower(p, x, y, r, col, centre, n=5, a0=0.0):
     p.circle(x, y, r * 0.3, centre)
 
 
+@subject
 def rock(p, x, y, w, h, col, shade, seed=0):
     pts = curve([(x - w / 2, y, 0), (x - w * 0.45, y - h * 0.5), (x - w * 0.15, y - h), (x + w * 0.25, y - h * 0.9),
                  (x + w * 0.5, y - h * 0.3), (x + w / 2, y, 0)])
@@ -292,6 +308,7 @@ def window(p, x, y, w, h, frame, glass, panes=2, arch=False, shine=None):
                 p.rect(x + i * (pw + 6), y + j * (h / 2 + 3), pw, h / 2 - 3, glass if (i + j) % 2 == 0 or not shine else shine)
 
 
+@subject
 def house(p, x, gy, w, h, wall, wall_shade, roof, roof_shade, glass, frame, door, chimney=True, windows=2, rows=1,
           side=0.25):
     """A gabled house seen a little from the left: a front with windows and a door, a side in
@@ -357,6 +374,7 @@ def ripple(p, x, y, w, col):
     p.poly(curve([(x - w / 2, y, 0), (x, y - w * 0.08), (x + w / 2, y, 0), (x, y + w * 0.05)]), col)
 
 
+@subject
 def fish(p, x, y, s, body, fin, stripe=None, facing=1, eye="#263238", belly=None):
     f = facing
     tail = curve([(x - f * s * 0.8, y, 0), (x - f * s * 1.45, y - s * 0.55), (x - f * s * 1.25, y, 0),
@@ -380,6 +398,7 @@ def bubbles(p, spots, col):
         p.circle(x, y, r, col)
 
 
+@subject
 def kelp(p, x, y, h, col, shade, sway=1.0, leaves=5, w=26):
     path = [(x + sway * 30 * math.sin(i * 0.9), y - h * i / 6) for i in range(7)]
     p.poly(tube(path, w, w * 0.45), col)
@@ -392,6 +411,7 @@ def kelp(p, x, y, h, col, shade, sway=1.0, leaves=5, w=26):
         p.poly(lens((bx, by), (bx + s * h * 0.16, by - h * 0.12), h * 0.06, 0.1 * s), shade)
 
 
+@subject
 def coral(p, x, y, h, col, shade=None, seed=1, spread=1.0):
     """A branching coral of smooth tapered tubes."""
     rng = K.Rng(seed)
@@ -411,6 +431,7 @@ def sand(p, y, col, shade, amp=20, ripples=()):
         ripple(p, x, yy, w, shade)
 
 
+@subject
 def starfish(p, x, y, r, col, shade):
     pts = []
     for i in range(10):
@@ -421,6 +442,7 @@ def starfish(p, x, y, r, col, shade):
     p.lit_side(star, col, shade, lambda t: x + 2)
 
 
+@subject
 def shell(p, x, y, s, col, shade):
     fan = curve([(x, y, 0), (x - s, y - s * 0.5), (x - s * 0.6, y - s * 1.1), (x, y - s * 1.25), (x + s * 0.6, y - s * 1.1),
                  (x + s, y - s * 0.5)])
@@ -469,6 +491,7 @@ def roof_tiles(p, quad_pts, rows, cols, col, shade):
                 p.poly(part, col if (r + c) % 3 else shade)
 
 
+@subject
 def boat(p, x, wl, s, hull, stripe, cabin=None, glass=None, facing=1):
     """A small fishing boat on the water line wl."""
     f = facing
@@ -482,6 +505,7 @@ def boat(p, x, wl, s, hull, stripe, cabin=None, glass=None, facing=1):
     p.poly(below(hullp, lambda t: wl - s * 0.12), stripe)
 
 
+@subject
 def gull(p, x, y, s, col):
     p.poly(curve([(x - s, y, 0), (x - s * 0.45, y - s * 0.35), (x, y + s * 0.05, 0), (x + s * 0.45, y - s * 0.35), (x + s, y, 0),
                   (x + s * 0.45, y - s * 0.15), (x, y + s * 0.25, 0), (x - s * 0.45, y - s * 0.15)]), col)

@@ -9,6 +9,7 @@ from scenery import curve, lens
 COLLECTION = 9
 
 
+@S.subject
 def balloon_shape(p, x, y, r, cols, basket, rope, shade=None):
     """A hot-air balloon: gores of alternating colours, a skirt, ropes and a basket."""
     top = y - r
@@ -59,6 +60,7 @@ def balloon():
     return p
 
 
+@S.subject
 def lighthouse_tower(p, x, base, h, w, white, red, shade, lamp, roof, rail):
     top = base - h
     half_b, half_t = w / 2, w * 0.34
@@ -119,24 +121,25 @@ def windmill():
     S.cloud(p, 200, 200, 200, "#ffffff", "#e1f0f8")
     S.ridge(p, 700, 60, "#dce775", 1.0, 0.3)
     S.ridge(p, 800, 40, "#aed581", 1.3, 2.0, "#9ccc65")
-    x, base = 560, 780
-    body = curve([(x - 110, base, 0), (x - 80, base - 260), (x - 60, base - 380, 0), (x + 60, base - 380, 0), (x + 80, base - 260),
-                  (x + 110, base, 0)])
-    p.lit_side(body, "#fff8e1", "#ffe0b2", lambda y: x + 20)
-    p.poly(curve([(x - 90, base - 370, 0), (x - 40, base - 450), (x, base - 480, 0), (x + 40, base - 450), (x + 90, base - 370, 0)]),
-           "#8d6e63")
-    p.poly(curve([(x - 30, base, 0), (x - 30, base - 80), (x, base - 110), (x + 30, base - 80), (x + 30, base, 0)]), "#6d4c41")
-    p.circle(x, base - 220, 30, "#b3e5fc")
-    hub = (x, base - 400)
-    for i in range(4):
-        a = math.pi / 4 + i * math.pi / 2
-        tip = K.polar(hub, 330, a)
-        near = K.polar(hub, 60, a)
-        side = K.polar(near, 70, a + math.pi / 2)
-        tip2 = K.polar(tip, 70, a + math.pi / 2)
-        p.poly([near, tip, tip2, side], "#d7ccc8")
-        p.poly(K.thick([hub, tip], 16), "#795548")
-    p.circle(hub[0], hub[1], 24, "#5d4037")
+    with p.obj():
+        x, base = 560, 780
+        body = curve([(x - 110, base, 0), (x - 80, base - 260), (x - 60, base - 380, 0), (x + 60, base - 380, 0), (x + 80, base - 260),
+                      (x + 110, base, 0)])
+        p.lit_side(body, "#fff8e1", "#ffe0b2", lambda y: x + 20)
+        p.poly(curve([(x - 90, base - 370, 0), (x - 40, base - 450), (x, base - 480, 0), (x + 40, base - 450), (x + 90, base - 370, 0)]),
+               "#8d6e63")
+        p.poly(curve([(x - 30, base, 0), (x - 30, base - 80), (x, base - 110), (x + 30, base - 80), (x + 30, base, 0)]), "#6d4c41")
+        p.circle(x, base - 220, 30, "#b3e5fc")
+        hub = (x, base - 400)
+        for i in range(4):
+            a = math.pi / 4 + i * math.pi / 2
+            tip = K.polar(hub, 330, a)
+            near = K.polar(hub, 60, a)
+            side = K.polar(near, 70, a + math.pi / 2)
+            tip2 = K.polar(tip, 70, a + math.pi / 2)
+            p.poly([near, tip, tip2, side], "#d7ccc8")
+            p.poly(K.thick([hub, tip], 16), "#795548")
+        p.circle(hub[0], hub[1], 24, "#5d4037")
     S.ridge(p, 930, 24, "#8bc34a", 0.8, 1.0)
     for x0 in (120, 260, 780, 920):
         S.tuft(p, x0, 990, 40, "#689f38")
@@ -153,21 +156,24 @@ def tent():
     S.pine(p, 120, 760, 420, "#2e7d32", "#1b5e20", "#4e342e")
     S.pine(p, 930, 760, 360, "#388e3c", "#1b5e20", "#4e342e")
     S.ridge(p, 760, 30, "#33691e", 1.0, 1.0)
-    x, base = 500, 850
-    p.poly([(x - 260, base), (x - 20, base - 380), (x + 260, base)], "#ff7043")
-    p.poly([(x - 20, base - 380), (x + 260, base), (x + 340, base - 30), (x + 110, base - 390)], "#e64a19")
-    p.poly(curve([(x - 120, base, 0), (x - 60, base - 140), (x - 20, base - 300, 0), (x + 20, base - 140), (x + 90, base, 0)]),
-           "#ffcc80")
+    with p.obj():
+        x, base = 500, 850
+        p.poly([(x - 260, base), (x - 20, base - 380), (x + 260, base)], "#ff7043")
+        p.poly([(x - 20, base - 380), (x + 260, base), (x + 340, base - 30), (x + 110, base - 390)], "#e64a19")
+        p.poly(curve([(x - 120, base, 0), (x - 60, base - 140), (x - 20, base - 300, 0), (x + 20, base - 140), (x + 90, base, 0)]),
+               "#ffcc80")
     # camp fire
-    fx = 200
-    for s in (-1, 1):
-        p.poly(K.thick([(fx - 60 * s, 940), (fx + 60 * s, 900)], 22), "#6d4c41")
-    p.poly(curve([(fx - 45, 920, 0), (fx - 40, 860), (fx - 10, 800, 0), (fx + 10, 850), (fx + 25, 790, 0), (fx + 45, 870),
-                  (fx + 45, 920, 0)]), "#ff9800")
-    p.poly(curve([(fx - 20, 920, 0), (fx - 15, 880), (fx + 5, 850, 0), (fx + 22, 890), (fx + 20, 920, 0)]), "#ffeb3b")
+    with p.obj():
+        fx = 200
+        for s in (-1, 1):
+            p.poly(K.thick([(fx - 60 * s, 940), (fx + 60 * s, 900)], 22), "#6d4c41")
+        p.poly(curve([(fx - 45, 920, 0), (fx - 40, 860), (fx - 10, 800, 0), (fx + 10, 850), (fx + 25, 790, 0), (fx + 45, 870),
+                      (fx + 45, 920, 0)]), "#ff9800")
+        p.poly(curve([(fx - 20, 920, 0), (fx - 15, 880), (fx + 5, 850, 0), (fx + 22, 890), (fx + 20, 920, 0)]), "#ffeb3b")
     return p
 
 
+@S.subject
 def fox_shape(p, x, gy, s, fur, shade, white, dark, facing=1):
     """A fox sitting in profile, facing right (facing=-1: left); (x, gy) under its body."""
     f = facing
@@ -231,6 +237,7 @@ def fox_clearing():
     return p
 
 
+@S.subject
 def plant_pot(p, x, y, w, h, pot, rim, soil=None):
     p.poly(curve([(x - w / 2, y - h, 0), (x + w / 2, y - h, 0), (x + w * 0.36, y, 0), (x - w * 0.36, y, 0)]), pot)
     p.rect(x - w * 0.55, y - h - h * 0.2, w * 1.1, h * 0.22, rim)
@@ -272,19 +279,20 @@ def cat_window():
     p.rect(100, 730, 824, 60, "#fafafa")
     p.rect(100, 790, 824, 20, "#e1bee7")
     # cat sitting on the sill, from behind, looking out
-    cx, cy = 520, 735
-    p.poly(S.tube([(cx + 90, cy - 20), (cx + 190, cy - 30), (cx + 230, cy - 110), (cx + 200, cy - 170)], 44, 30), "#616161")
-    body = curve([(cx - 130, cy, 0), (cx - 140, cy - 120), (cx - 90, cy - 260), (cx, cy - 300), (cx + 90, cy - 260),
-                  (cx + 140, cy - 120), (cx + 130, cy, 0)])
-    p.lit_side(body, "#757575", "#616161", lambda y: cx + 50 + (y - cy) * -0.1)
-    head = curve([(cx - 100, cy - 330), (cx - 60, cy - 410), (cx + 60, cy - 410), (cx + 100, cy - 330), (cx + 60, cy - 280),
-                  (cx - 60, cy - 280)])
-    for s in (-1, 1):
-        p.poly([(cx + s * 95, cy - 345), (cx + s * 85, cy - 460), (cx + s * 25, cy - 400)], "#757575")
-        p.poly([(cx + s * 82, cy - 360), (cx + s * 78, cy - 430), (cx + s * 42, cy - 395)], "#f8bbd0")
-    p.poly(head, "#757575")
-    for k in range(3):
-        p.poly(lens((cx - 40 + k * 40, cy - 405), (cx - 30 + k * 30, cy - 345), 18), "#616161")
+    with p.obj():
+        cx, cy = 520, 735
+        p.poly(S.tube([(cx + 90, cy - 20), (cx + 190, cy - 30), (cx + 230, cy - 110), (cx + 200, cy - 170)], 44, 30), "#616161")
+        body = curve([(cx - 130, cy, 0), (cx - 140, cy - 120), (cx - 90, cy - 260), (cx, cy - 300), (cx + 90, cy - 260),
+                      (cx + 140, cy - 120), (cx + 130, cy, 0)])
+        p.lit_side(body, "#757575", "#616161", lambda y: cx + 50 + (y - cy) * -0.1)
+        head = curve([(cx - 100, cy - 330), (cx - 60, cy - 410), (cx + 60, cy - 410), (cx + 100, cy - 330), (cx + 60, cy - 280),
+                      (cx - 60, cy - 280)])
+        for s in (-1, 1):
+            p.poly([(cx + s * 95, cy - 345), (cx + s * 85, cy - 460), (cx + s * 25, cy - 400)], "#757575")
+            p.poly([(cx + s * 82, cy - 360), (cx + s * 78, cy - 430), (cx + s * 42, cy - 395)], "#f8bbd0")
+        p.poly(head, "#757575")
+        for k in range(3):
+            p.poly(lens((cx - 40 + k * 40, cy - 405), (cx - 30 + k * 30, cy - 345), 18), "#616161")
     # plants
     plant_pot(p, 230, 730, 120, 110, "#ff8a65", "#f4511e")
     for a in (-0.9, -0.45, 0, 0.45, 0.9):
@@ -307,6 +315,7 @@ def cat_window():
     return p
 
 
+@S.subject
 def log_cabin(p, x, gy, w, h, log, log_shade, roof, roof_shade, glass, frame, door):
     top = gy - h
     rh = w * 0.38
@@ -349,10 +358,11 @@ def lake_cabin():
     p.rect(420, 790, 260, 26, "#bcaaa4")
     for x in (440, 520, 600, 660):
         p.rect(x - 8, 816, 16, 70, "#8d6e63")
-    canoe = curve([(180, 880, 0), (300, 905), (460, 905), (560, 870, 0), (460, 935), (300, 935)])
-    p.lit(canoe, "#ef5350", "#c62828", lambda x: 912)
-    p.poly(S.tube([(280, 860), (360, 900), (440, 960)], 12, 12), "#ffcc80")
-    p.ellipse(450, 965, 26, 14, "#ffcc80")
+    with p.obj():
+        canoe = curve([(180, 880, 0), (300, 905), (460, 905), (560, 870, 0), (460, 935), (300, 935)])
+        p.lit(canoe, "#ef5350", "#c62828", lambda x: 912)
+        p.poly(S.tube([(280, 860), (360, 900), (440, 960)], 12, 12), "#ffcc80")
+        p.ellipse(450, 965, 26, 14, "#ffcc80")
     return p
 
 
