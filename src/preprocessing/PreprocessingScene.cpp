@@ -393,6 +393,7 @@ Result<PreprocessingSetup> PreparePreprocessing(const std::string& source, const
             return R::Fail(fmt::format(
                 "'{}' cannot be a picture's file name: use letters, digits, '_' and '-'", setup.assetName));
     }
+    setup.sourceFile = file;
     const std::string ext = file.extension().string();
     if (ext == ".svg") {
         auto imported = Vector::ImportSvgFile(file);
@@ -481,7 +482,7 @@ PreprocessingSceneObjects BuildPreprocessingScene(World& world) {
         p.manager->SetPicture(setup->picture);
         p.manager->assetName = setup->assetName;
         p.manager->collectionName = setup->FullCollectionName();
-        p.manager->pathToAsset = setup->assetName;
+        p.manager->pathToAsset = setup->sourceFile.string();
         p.manager->pathToNumbers = setup->NumbersPath().string();
         p.manager->PathToInfo = setup->InfoPath().string();
         p.preview->previewPath = setup->PreviewPath();

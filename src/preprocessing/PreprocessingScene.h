@@ -42,6 +42,7 @@ struct PreprocessingSetup {
     int collectionId = 0;
     std::string collectionWords;  // the collection's name, e.g. "Birds"
     std::string assetName;
+    std::filesystem::path sourceFile;  // the picture's file (an SVG or an asset)
     std::filesystem::path outputFolder;
     std::filesystem::path catalogueFile;  // ".xml": a data document; ".json": a collections file
 
