@@ -42,6 +42,8 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const DeviceOptions& options,
     };
     if (options.surface == SurfaceKind::Offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The screen saver stays the system's until the app asks otherwise (SDL would stop it).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("SDL video init failed");
     // Video and the GL library stay loaded for the whole run once opened: tests open many
