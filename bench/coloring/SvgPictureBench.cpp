@@ -34,6 +34,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/vector/SvgImporter.h"
@@ -297,7 +298,7 @@ void BM_SvgTapToFrame(benchmark::State& state) {
     if (!s)
         return;
     auto* byNumbers = s->app->GetWorld().FindObjectOfType<ColoringByNumbersManager>();
-    int drawCalls = 0;
+    int drawCalls = 0, fullRedraws = 0, partRedraws = 0;
     for (auto _ : state) {
         std::vector<double> wall;
         for (int i = 0; i < 12; ++i) {
@@ -308,15 +309,22 @@ void BM_SvgTapToFrame(benchmark::State& state) {
             if (layers.empty())
                 break;
             auto p = InsidePoint(*s, layers.front());
+            auto& cache = s->controller->GetCustomTouchCamera()->GetCamera()->Cache();
+            int redraws = cache.Redraws(), parts = cache.PartRedraws();
             double w0 = WallSeconds();
             s->controller->OnTap({p.x, p.y}, CustomTouchCamera::TapTolerance);
             s->Frame();
             wall.push_back(WallSeconds() - w0);
+            fullRedraws += cache.Redraws() - redraws - (cache.PartRedraws() - parts);
+            partRedraws += cache.PartRedraws() - parts;
             drawCalls = std::max(drawCalls, Engine::RenderDevice::Current()->FrameStats().drawCalls);
         }
         state.SetIterationTime(Median(wall));
     }
     state.counters["draw_calls"] = drawCalls;
+    // How the tap frames drew the picture's texture: whole, or only the changed part.
+    state.counters["full_redraws"] = fullRedraws;
+    state.counters["part_redraws"] = partRedraws;
 }
 BENCHMARK(BM_SvgTapToFrame)
     ->Apply(SizeArgs)
