@@ -20,14 +20,24 @@ def eye(p, x, y, r, iris="#4e342e", white="#ffffff"):
     p.circle(x - r * 0.25, y - r * 0.2, r * 0.18, "#ffffff")
 
 
-def grass_row(p, y, colors, step=64, h=90, seed=1):
+def grass_row(p, y, colors, step=64, h=90, seed=1, skip=None):
+    """Blades of grass side by side along y, leaning a little, each wide enough to colour;
+    the frame cuts the first and last cleanly."""
     rng = K.Rng(seed)
-    x = -30
+    x = -step * 0.4
     i = 0
-    while x < 1054:
-        p.poly([(x, y + 40), (x + step / 2 + rng.uniform(-10, 10), y - h * rng.uniform(0.6, 1.1)), (x + step, y + 40)],
-               colors[i % len(colors)])
-        x += step * 0.8
+    while x < 1024 + step * 0.4:
+        w = step * rng.uniform(0.85, 1.05)
+        lean = rng.uniform(-0.35, 0.35) * w
+        top = (x + w / 2 + lean, y - h * rng.uniform(0.6, 1.1))
+        base_l, base_r = (x, y + 40), (x + w, y + 40)
+        if skip and skip[0] < x + w and x < skip[1]:
+            x += w
+            i += 1
+            continue
+        p.bez(base_l, [((x + w * 0.2, y), (top[0] - w * 0.25, top[1] + h * 0.3), top),
+                       ((top[0] + w * 0.2, top[1] + h * 0.3), (x + w * 0.85, y), base_r)], colors[i % len(colors)])
+        x += w
         i += 1
 
 
@@ -237,7 +247,7 @@ def snail():
     p.background("#e1f5fe")
     p.circle(150, 150, 80, "#fff59d")
     p.rect(0, 780, 1024, 244, "#aed581")
-    grass_row(p, 800, ["#9ccc65", "#8bc34a"], 70, 80, 3)
+    grass_row(p, 800, ["#9ccc65", "#8bc34a"], 70, 80, 3, skip=(170, 760))
     # mushroom
     p.poly([(800, 800), (830, 560), (890, 560), (920, 800)], "#fff8e1")
     p.smooth([(700, 580), (760, 440), (860, 400), (960, 440), (1020, 580)], "#e53935")

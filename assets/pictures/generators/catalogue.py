@@ -63,6 +63,11 @@ def backdrop(coll, path):
     return K.mix(first_fill(path), "#ffffff", 0.45)
 
 
+def regions(path):
+    body = open(path).read().split('<g id="regions">', 1)[1].split("</g>", 1)[0]
+    return len(re.findall(r"<(?:path|circle|ellipse|rect|polygon)\b", body))
+
+
 def pictures():
     found = []
     for root, online in ((K.PICTURES, False), (K.SERVER, True)):
@@ -70,9 +75,10 @@ def pictures():
             coll = int(os.path.basename(os.path.dirname(path)))
             name = os.path.splitext(os.path.basename(path))[0]
             found.append((coll, name, online, path))
-    # shipped classics in generator order would be alphabetical; put the friendly ones first
+    # each collection opens with its easy pictures: fewest regions first (the classics' test
+    # picture and simplest mandala lead theirs)
     order = {"1_color": -2, "mandala_simple": -1}
-    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), f[1]))
+    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), regions(f[3]), f[1]))
     return found
 
 

@@ -153,7 +153,7 @@ def balloons():
     spots = [(512, 330, 170), (280, 480, 140), (750, 470, 150), (420, 650, 130), (640, 700, 120), (200, 760, 100),
              (820, 780, 110)]
     for (x, y, s), c in zip(spots, cols):
-        p.poly(thick(K.quad((x, y + s * 0.9), (x + (512 - x) * 0.3 + 30, y + s + 200), (512, 1180)), 6), "#9e9e9e")
+        p.line_only(K.quad((x, y + s * 0.9), (x + (512 - x) * 0.3 + 30, y + s + 200), (512, 1180)))
     for (x, y, s), c in zip(spots, cols):
         p.poly(heart_pts(x, y, s), c)
         p.poly(spline([(x - s * 0.55, y - s * 0.35), (x - s * 0.4, y - s * 0.6), (x - s * 0.25, y - s * 0.45),
@@ -245,7 +245,6 @@ def shamrock():
         a = -math.pi / 2 + TAU * k / 3
         p.poly(clover_leaf(c, a, 190), cols[k])
         p.poly(clover_leaf(polar(c, 70, a), a, 110), "#81c784")
-        p.line_only([c, polar(c, 300, a)])
     p.circle(512, 470, 30, "#1b5e20")
     return p
 
@@ -332,7 +331,64 @@ def horseshoe():
     return p
 
 
+def snowy_village():
+    """A village street in the snow at dusk, firs behind the houses, snow falling."""
+    import scenery as S
+    p = K.Picture()
+    S.sky(p, "#3949ab", "#7986cb", 520)
+    p.circle(850, 140, 55, "#fff9c4")
+    S.hill(p, 560, 30, "#e8eaf6", "#c5cae9", 0.8)
+    for k, x in enumerate((60, 190, 830, 960)):
+        S.pine(p, x, 640, 300 - (k % 2) * 60, "#2e7d32", "#1b5e20", snow="#ffffff")
+    S.house(p, 250, 700, 240, 190, "#ffccbc", "#ffab91", "#8d6e63", "#6d4c41", window="#ffd54f", snow="#ffffff")
+    S.house(p, 540, 710, 260, 210, "#fff3e0", "#ffe0b2", "#c62828", "#8e0000", window="#ffd54f", snow="#ffffff")
+    p.bez((0, 700), [((300, 680), (700, 720), (1024, 690)), (1024, 1024), (0, 1024)], "#f5f5f5")
+    p.bez((0, 860), [((300, 830), (700, 880), (1024, 840)), (1024, 1024), (0, 1024)], "#e8eaf6")
+    with p.obj():
+        # a snowman by the road
+        p.circle(160, 880, 80, "#ffffff")
+        p.circle(160, 770, 55, "#ffffff")
+        p.poly([(150, 770), (200, 782), (150, 785)], "#ff7043")
+        p.rect(118, 700, 84, 22, "#37474f")
+        p.rect(132, 660, 56, 44, "#37474f")
+        p.poly(thick([(110, 820), (210, 820)], 20), "#e53935")
+    for x, y in ((700, 920), (880, 960), (420, 960)):
+        S.pine(p, x, y, 140, "#388e3c", "#2e7d32", snow="#ffffff")
+    rng = K.Rng(4)
+    for _ in range(14):
+        S.snowflake(p, rng.uniform(30, 1000), rng.uniform(30, 330), rng.uniform(12, 20), "#ffffff")
+    return p
+
+
+def clover_hills():
+    """Green hills under a rainbow, a field of shamrocks in front."""
+    import scenery as S
+    p = K.Picture()
+    S.sky(p, "#b3e5fc", "#e1f5fe", 520)
+    c = (512, 680)
+    cols = ["#e53935", "#fb8c00", "#fdd835", "#43a047", "#1e88e5", "#8e24aa"]
+    for k, col in enumerate(cols):
+        r0 = 460 - k * 34
+        p.poly(K.arc(c, r0, math.pi, TAU) + list(reversed(K.arc(c, r0 - 34, math.pi, TAU))), col)
+    S.cloud(p, 150, 160, 90)
+    S.cloud(p, 880, 200, 80)
+    S.hill(p, 600, 30, "#9ccc65", "#8bc34a", 0.3)
+    S.hill(p, 720, 26, "#7cb342", "#689f38", 2.0)
+    rng = K.Rng(17)
+    for row, (y, s) in enumerate(((790, 34), (880, 40), (975, 46))):
+        x = 50 + row * 20
+        while x < 1000:
+            with p.obj():
+                cx, cy = x + rng.uniform(-10, 10), y + rng.uniform(-12, 12)
+                for k in range(3):
+                    a = -math.pi / 2 + TAU * k / 3
+                    p.poly(clover_leaf((cx, cy), a, s), "#43a047" if k % 2 else "#66bb6a")
+            x += s * 3.3
+    return p
+
+
 PICTURES = [
+    (6, "snowy_village", snowy_village), (8, "clover_hills", clover_hills),
     (6, "christmas_tree", christmas_tree), (6, "snowman", snowman), (6, "bauble", bauble), (6, "stocking", stocking),
     (7, "heart_balloons", balloons), (7, "love_letter", love_letter), (7, "two_hearts", two_hearts),
     (7, "rose_heart", rose_heart),
