@@ -12,11 +12,12 @@ import sys
 
 import vkart as K
 import mandala, flowers, animals, birds, geometry, symbols, events, classic, rasters, catalogue
+import scenes, ocean
 import check_library
 import contact_sheet
 
 def main(argv):
-    for mod in (mandala, flowers, animals, birds, geometry, symbols, events, classic, rasters, catalogue):
+    for mod in (mandala, flowers, animals, birds, geometry, symbols, events, classic, rasters, scenes, ocean, catalogue):
         mod.main()
     files = sorted(glob.glob(os.path.join(K.PICTURES, "*", "*.svg"))) + \
         sorted(glob.glob(os.path.join(K.SERVER, "*", "*.svg")))

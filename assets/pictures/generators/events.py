@@ -333,7 +333,7 @@ def horseshoe():
 
 def snowy_village():
     """A village street in the snow at dusk, firs behind the houses, snow falling."""
-    import scenery as S
+    import backdrops as S
     p = K.Picture()
     S.sky(p, "#3949ab", "#7986cb", 520)
     p.circle(850, 140, 55, "#fff9c4")
@@ -362,7 +362,7 @@ def snowy_village():
 
 def clover_hills():
     """Green hills under a rainbow, a field of shamrocks in front."""
-    import scenery as S
+    import backdrops as S
     p = K.Picture()
     S.sky(p, "#b3e5fc", "#e1f5fe", 520)
     c = (512, 680)

@@ -282,7 +282,7 @@ def vase():
 
 def cottage_garden():
     """A cottage behind its picket fence, the garden in front full of flowers."""
-    import scenery as S
+    import backdrops as S
     p = K.Picture()
     S.sky(p, "#b3e5fc", "#e1f5fe", 560)
     S.sun(p, 870, 130, 60, "#ffee58", "#fff9c4")
@@ -310,7 +310,7 @@ def cottage_garden():
 
 def flower_meadow():
     """A meadow of wild flowers under rolling hills."""
-    import scenery as S
+    import backdrops as S
     p = K.Picture()
     S.sky(p, "#e1f5fe", "#f1f8fd", 480)
     S.sun(p, 160, 150, 70, "#ffd54f", "#ffecb3")

@@ -764,7 +764,9 @@ class Picture:
             # drop regions that later ones hide (or leave as a sliver nobody could tap), then
             # draw the line art again without them, weighted by what lies on either side
             import check_visibility
-            _, _, bad, idmap = check_visibility.check(path, 40, with_map=True)
+            # a region narrower than the line art around it could hold no number either
+            thin = 0 if self._legacy else 3.2 * 1024 / max(self.w, self.h)
+            _, _, bad, idmap = check_visibility.check(path, 40, with_map=True, thin_px=thin)
             drop = {i for i, _ in bad} if prune else set()
             if not self._legacy:
                 self._idmap = idmap + (list(self.regions),)
