@@ -121,6 +121,7 @@ def fox():
         small_flower(p, x, y, r, c)
     p.rect(690, 880, 26, 50, "#fff8e1")
     p.smooth([(660, 890), (680, 850), (703, 838), (726, 850), (746, 890)], "#e57373")
+    p.subject_at = len(p.regions)
     # tail
     tail = spline([(560, 820), (760, 840), (900, 720), (880, 560), (800, 520), (780, 640), (700, 740)])
     p.poly(tail, "#ff7043")
@@ -364,7 +365,36 @@ def bunny():
     return p
 
 
-PICTURES = [("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
+def fox_forest():
+    """A fox sitting in a forest glade: firs and round trees behind, flowers in the grass."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#c8e6c9", "#f1f8e9", 520)
+    S.sun(p, 820, 150, 60, "#fff59d", "#fffde7")
+    S.cloud(p, 250, 140, 90, "#ffffff", "#e0f2f1")
+    S.hill(p, 470, 30, "#a5d6a7", "#81c784", 0.5)
+    for k, x in enumerate((40, 150, 270, 760, 880, 990)):
+        S.pine(p, x, 640 - (k % 2) * 20, 360 + (k % 3) * 40, "#2e7d32", "#1b5e20")
+    S.tree(p, 380, 640, 300, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.tree(p, 650, 630, 280, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.hill(p, 640, 20, "#9ccc65", "#8bc34a", 2.0)
+    for x in (120, 900):
+        S.bush(p, x, 740, 80, "#43a047", "#2e7d32")
+    src = fox()
+    p.place(src, src.subject_at, 0.62, 200, 330)
+    rng = K.Rng(31)
+    cols = ["#f48fb1", "#fff59d", "#ce93d8", "#ffffff"]
+    for k in range(18):
+        x = 40 + k * 55 + rng.uniform(-15, 15)
+        if 300 < x < 720:
+            continue
+        S.flower(p, x, 860 + rng.uniform(-40, 120), 24, cols[k % 4])
+    for k in range(8):
+        S.flower(p, 330 + k * 52, 985 + (k % 2) * 20, 20, cols[(k + 1) % 4])
+    return p
+
+
+PICTURES = [("fox_forest", fox_forest), ("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
             ("lion", lion), ("whale", whale)]
 
 

@@ -22,6 +22,7 @@ def owl():
     for x, y in [(120, 120), (300, 80), (200, 300), (620, 90), (950, 420), (90, 500)]:
         p.poly(K.star_pts(x, y, 22, 9, 5), "#fff176")
     branch(p, 840)
+    p.subject_at = len(p.regions)
     # body
     p.smooth([(512, 260), (680, 320), (740, 520), (700, 760), (512, 860), (324, 760), (284, 520), (344, 320)], "#8d6e63")
     p.smooth([(512, 470), (620, 520), (640, 680), (560, 810), (512, 830), (464, 810), (384, 680), (404, 520)], "#d7ccc8")
@@ -321,7 +322,41 @@ def hummingbird():
     return p
 
 
-PICTURES = [("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
+def owl_forest():
+    """An owl on a branch in a forest at night: firs against the moon, stars and fireflies."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#1a237e", "#283593", 600)
+    p.circle(780, 200, 110, "#fff9c4")
+    p.circle(740, 170, 24, "#fff59d")
+    rng = K.Rng(9)
+    for _ in range(14):
+        x, y = rng.uniform(40, 980), rng.uniform(40, 420)
+        if math.hypot(x - 780, y - 200) > 150:
+            p.poly(K.star_pts(x, y, 16, 7, 5), "#fff176")
+    S.hill(p, 600, 30, "#303f9f", "#283593", 0.2)
+    for k, x in enumerate((60, 180, 300, 700, 830, 960)):
+        S.pine(p, x, 760 - (k % 2) * 30, 420 + (k % 3) * 50, "#1b5e20", "#0d3311")
+    p.rect(0, 760, 1024, 264, "#33691e")
+    with p.obj():
+        p.bez((-10, 720), [((300, 690), (700, 700), (1034, 660)), (1034, 700), ((700, 740), (300, 730), (-10, 770))],
+              "#5d4037")
+        p.bez((640, 700), [((720, 640), (800, 620), (860, 560)), ((860, 590), (790, 650), (700, 700))], "#4e342e")
+        for x, y, a in ((860, 560, -0.5), (160, 720, 3.9), (900, 670, 0.3)):
+            la, lb = K.leaf_halves((x, y), polar((x, y), 110, a), 40)
+            p.poly(la, "#558b2f")
+            p.poly(lb, "#33691e")
+    src = owl()
+    p.place(src, src.subject_at, 0.66, 170, 140)
+    for k in range(10):
+        x = 60 + k * 100 + rng.uniform(-20, 20)
+        S.bush(p, x, 1000, 60 + (k % 3) * 10, "#2e7d32", "#1b5e20")
+    for _ in range(8):
+        p.circle(rng.uniform(40, 980), rng.uniform(800, 940), 10, "#ffee58")
+    return p
+
+
+PICTURES = [("owl_forest", owl_forest), ("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
             ("peacock", peacock), ("chick", chick), ("toucan", toucan)]
 
 

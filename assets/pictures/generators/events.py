@@ -387,7 +387,153 @@ def clover_hills():
     return p
 
 
+def gift():
+    """A wrapped present with a ribbon and a bow (easy)."""
+    p = K.Picture()
+    p.background("#e8f5e9")
+    snowflakes(p, [(120, 130, 30), (890, 160, 34), (150, 880, 26), (900, 900, 30), (512, 90, 22)])
+    with p.obj():
+        p.rect(230, 470, 564, 420, "#e53935")
+        p.poly([(640, 470), (794, 470), (794, 890), (640, 890)], "#c62828")
+        p.rect(200, 390, 624, 100, "#ef5350")
+        p.rect(472, 390, 80, 500, "#fdd835")
+        p.rect(200, 430, 624, 36, "#fbc02d")
+        for s in (-1, 1):
+            p.bez((512, 385), [((512 + s * 60, 260), (512 + s * 230, 250), (512 + s * 200, 340)),
+                               ((512 + s * 180, 390), (512 + s * 80, 400), (512, 385))], "#fdd835")
+            p.bez((512, 385), [((512 + s * 50, 310), (512 + s * 150, 300), (512 + s * 150, 345)),
+                               ((512 + s * 120, 370), (512 + s * 60, 380), (512, 385))], "#fff176")
+        p.circle(512, 385, 34, "#f9a825")
+    return p
+
+
+def candy_cane():
+    """A striped candy cane with a holly sprig (easy)."""
+    p = K.Picture()
+    p.background("#fce4ec")
+    p.rect(0, 820, 1024, 204, "#f8bbd0")
+    snowflakes(p, [(150, 160, 30), (860, 870, 34), (180, 900, 26), (850, 170, 28)], "#ffffff")
+    with p.obj():
+        outer = K.arc((540, 330), 190, math.pi, TAU) + list(reversed(K.arc((540, 330), 110, math.pi, TAU)))
+        p.poly(outer + [(350, 330)], "#ffffff")
+        p.bez((350, 330), [(350, 900), ((350, 950), (430, 950), (430, 900)), (430, 330)], "#ffffff")
+        for k in range(6):
+            y = 400 + k * 90
+            p.poly([(350, y), (430, y - 40), (430, y + 5), (350, y + 45)], "#e53935")
+        for k in range(5):
+            a0 = math.pi + k * math.pi / 5 + 0.12
+            a1 = a0 + 0.28
+            p.poly(K.arc((540, 330), 190, a0, a1) + list(reversed(K.arc((540, 330), 110, a0 + 0.15, a1 + 0.15))), "#e53935")
+        # a bow tied round the shaft
+        p.rect(340, 610, 100, 44, "#fdd835")
+        for s in (-1, 1):
+            p.bez((390, 632), [((390 + s * 60, 560), (390 + s * 130, 590), (390 + s * 110, 640)),
+                               ((390 + s * 90, 690), (390 + s * 40, 660), (390, 632))], "#f9a825")
+    for base, tip in (((640, 560), (800, 470)), ((640, 560), (790, 640))):
+        la, lb = K.leaf_halves(base, tip, 60)
+        p.poly(la, "#43a047")
+        p.poly(lb, "#2e7d32")
+    for x, y in ((630, 540), (660, 575), (620, 585)):
+        p.circle(x, y, 22, "#c62828")
+        p.circle(x - 7, y - 7, 8, "#ef9a9a")
+    return p
+
+
+def love_cottage():
+    """A cottage with heart windows among hearts and flowers."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#f8bbd0", "#fce4ec", 560)
+    for x, y, s in ((150, 150, 60), (860, 120, 50), (520, 90, 40), (320, 260, 34), (740, 280, 38)):
+        p.poly(heart_pts(x, y, s), "#f06292" if s % 20 else "#ec407a")
+    S.hill(p, 600, 24, "#c5e1a5", "#aed581", 1.0)
+    S.house(p, 300, 760, 424, 280, "#fff3e0", "#ffe0b2", "#ad1457", "#880e4f", window="#ff8a80",
+            box=["#f06292", "#ffffff", "#e91e63"])
+    p.poly(heart_pts(512, 380, 50), "#ff8a80")
+    S.tree(p, 150, 780, 360, "#81c784", "#c8e6c9", "#4caf50")
+    S.tree(p, 880, 790, 330, "#81c784", "#c8e6c9", "#4caf50")
+    p.rect(0, 760, 1024, 264, "#aed581")
+    p.poly([(470, 760), (554, 760), (620, 1024), (404, 1024)], "#d7ccc8")
+    rng = K.Rng(14)
+    for k in range(12):
+        x = 40 + k * 84 + rng.uniform(-10, 10)
+        if 380 < x < 640:
+            continue
+        y = 860 + (k % 3) * 50
+        p.poly(K.thick([(x, y + 60), (x, y)], 16), "#558b2f")
+        p.poly(heart_pts(x, y, 34), ["#e91e63", "#f48fb1", "#ffffff"][k % 3])
+    return p
+
+
+def cupcake():
+    """A cupcake with a heart on its icing (easy)."""
+    p = K.Picture()
+    p.background("#fff0f3")
+    for x, y, s in ((140, 150, 40), (880, 170, 46), (150, 860, 36), (870, 870, 40)):
+        p.poly(heart_pts(x, y, s), "#f8bbd0")
+    with p.obj():
+        p.poly([(300, 560), (724, 560), (660, 900), (364, 900)], "#ffb74d")
+        for k in range(1, 6):
+            x0 = 300 + k * 424 / 6
+            x1 = 364 + k * 296 / 6
+            p.poly([(x0 - 14, 560), (x0 + 14, 560), (x1 + 10, 900), (x1 - 10, 900)], "#ffa726")
+        p.bez((270, 580), [((200, 480), (300, 400), (380, 420)), ((400, 300), (624, 300), (644, 420)),
+                           ((724, 400), (824, 480), (754, 580))], "#f8bbd0")
+        p.bez((300, 560), [((300, 500), (360, 470), (420, 480)), ((460, 400), (580, 400), (610, 470)),
+                           ((680, 470), (730, 520), (724, 560))], "#f48fb1")
+        p.poly(heart_pts(512, 430, 90), "#e53935")
+        p.poly(heart_pts(500, 415, 40), "#ff8a80")
+        for x, y, c in ((370, 520, "#fff59d"), (660, 520, "#b3e5fc"), (430, 470, "#c5e1a5"), (610, 480, "#fff59d")):
+            p.ellipse(x, y, 16, 9, c, 0.6)
+    return p
+
+
+def gold_coins():
+    """A pile of gold coins with a shamrock on each face (easy)."""
+    p = K.Picture()
+    p.background("#e8f5e9")
+    for n, (x, y) in enumerate(((140, 150), (880, 160), (130, 880), (890, 880))):
+        for k in range(3):
+            p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * k / 3, 30), "#a5d6a7" if n % 2 else "#81c784")
+    p.ellipse(512, 840, 330, 60, "#c8e6c9")
+    for (x, y, r), (rim, face, leaf) in zip(((360, 690, 150), (660, 700, 150), (510, 470, 160)),
+                                            (("#f9a825", "#fdd835", "#fbc02d"), ("#ffb300", "#ffe082", "#ffca28"),
+                                             ("#f57f17", "#ffca28", "#f9a825"))):
+        with p.obj():
+            p.circle(x, y, r, rim)
+            p.circle(x, y, r * 0.8, face)
+            for k in range(3):
+                p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * k / 3, r * 0.28), leaf)
+    return p
+
+
+def clover_cottage():
+    """A whitewashed cottage with a green door in the hills, shamrocks in the grass."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#b3e5fc", "#e1f5fe", 520)
+    S.cloud(p, 220, 160, 100)
+    S.cloud(p, 800, 120, 80)
+    S.hill(p, 560, 30, "#aed581", "#9ccc65", 0.6)
+    S.house(p, 290, 740, 440, 260, "#fafafa", "#eeeeee", "#8d6e63", "#6d4c41", window="#fff59d", door="#2e7d32")
+    S.bush(p, 240, 740, 70, "#66bb6a", "#43a047")
+    S.bush(p, 790, 740, 70, "#66bb6a", "#43a047")
+    p.rect(0, 740, 1024, 284, "#7cb342")
+    p.poly([(470, 740), (554, 740), (600, 1024), (424, 1024)], "#bcaaa4")
+    rng = K.Rng(6)
+    for row, (y, s) in enumerate(((810, 30), (900, 36), (980, 40))):
+        x = 50 + row * 30
+        while x < 1000:
+            if not 400 < x < 630:
+                for k in range(3):
+                    p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * k / 3, s), "#43a047" if k % 2 else "#2e7d32")
+            x += s * 3.4 + rng.uniform(0, 20)
+    return p
+
+
 PICTURES = [
+    (6, "gift", gift), (6, "candy_cane", candy_cane), (7, "love_cottage", love_cottage), (7, "cupcake", cupcake),
+    (8, "gold_coins", gold_coins), (8, "clover_cottage", clover_cottage),
     (6, "snowy_village", snowy_village), (8, "clover_hills", clover_hills),
     (6, "christmas_tree", christmas_tree), (6, "snowman", snowman), (6, "bauble", bauble), (6, "stocking", stocking),
     (7, "heart_balloons", balloons), (7, "love_letter", love_letter), (7, "two_hearts", two_hearts),

@@ -278,7 +278,50 @@ def golden_spiral():
     return p
 
 
-PICTURES = [("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
+def mosaic_flower():
+    """A fine mosaic whose tiles draw a big flower: petals, a heart and a ground (detailed)."""
+    p = K.Picture(tiling=True)
+    pts = relaxed_points(380, 19)
+    c = (512, 512)
+    for (x, y), cell in zip(pts, voronoi_cells(pts, CANVAS)):
+        if len(cell) < 3:
+            continue
+        a = math.atan2(y - c[1], x - c[0])
+        d = math.hypot(x - c[0], y - c[1])
+        petal_r = 300 + 130 * math.cos(6 * a)
+        if d < 110:
+            col = ["#f9a825", "#fbc02d", "#ffd54f"][int(x + y) % 3]
+        elif d < petal_r:
+            col = ["#e91e63", "#f06292", "#ec407a", "#f8bbd0"][int(d / 60 + (a * 6 / TAU) % 2) % 4]
+        else:
+            col = ["#b3e5fc", "#81d4fa", "#e1f5fe", "#4fc3f7"][int(x / 97 + y / 131) % 4]
+        p.poly(cell, col)
+    return p
+
+
+def triangle_waves():
+    """Small triangles banded in waves of colour (detailed)."""
+    p = K.Picture(tiling=True)
+    s = 86
+    h = s * math.sqrt(3) / 2
+    cols = ["#0d47a1", "#1565c0", "#1e88e5", "#42a5f5", "#90caf9", "#e3f2fd", "#fff9c4", "#ffe082", "#ffb74d",
+            "#ff8a65", "#f06292", "#ba68c8"]
+    for row in range(-1, int(1024 / h) + 2):
+        y0 = row * h
+        off = (row % 2) * s / 2
+        for i in range(-1, 14):
+            x = i * s + off
+            up = [(x, y0 + h), (x + s / 2, y0), (x + s, y0 + h)]
+            dn = [(x + s / 2, y0), (x + s * 1.5, y0), (x + s, y0 + h)]
+            for tri, t in ((up, 0), (dn, 1)):
+                cx = sum(q[0] for q in tri) / 3
+                cy = sum(q[1] for q in tri) / 3
+                band = int((cy + 90 * math.sin(cx / 160)) / 80 + t * 0.5)
+                add_clipped(p, tri, cols[band % len(cols)])
+    return p
+
+
+PICTURES = [("mosaic_flower", mosaic_flower), ("triangle_waves", triangle_waves), ("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
             ("stained_glass", stained_glass), ("penrose", penrose), ("kaleidoscope", kaleidoscope), ("whirl", whirl),
             ("triangles", triangles), ("octagons", octagons)]
 
