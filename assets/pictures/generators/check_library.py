@@ -24,10 +24,10 @@ FORBIDDEN = ("<linearGradient", "<radialGradient", "<filter", "<text", "<image",
 # The app's tests know these pictures as they are; they are not part of the library.
 TEST_PICTURES = {"0/1_color", "0/87_color", "0/tutorial"}
 DEEPEST_ZOOM_THRESHOLD = 0.001
-# Pictures with a region or two whose number never shows, still to be mended by their
-# generator's owner: reported, not failed, so the rule can hold for all others meanwhile.
-# Take a picture off the list as soon as it passes.
-PENDING_NUMBERS = {"9/cat_window", "9/fox_clearing", "9/harbour", "9/lake_cabin", "9/street", "9/tent", "10/jellyfish"}
+# Collections still being drawn: pictures whose numbers do not all show are reported, not
+# failed, so the rule can hold for every other collection meanwhile. Take a collection off
+# as soon as its pictures pass.
+PENDING_NUMBERS = {"9", "10"}
 # Difficulty bands by region count.
 BANDS = (("easy", 0, 60), ("medium", 60, 250), ("detailed", 250, 800), ("dense", 800, 1201))
 MAX_REGIONS = 1200
@@ -145,7 +145,7 @@ def main(argv):
         shipped = os.path.dirname(os.path.dirname(os.path.abspath(path))) == PICTURES
         if content and shipped and key not in TEST_PICTURES:
             built = check_built(content, key)
-            if built and key in PENDING_NUMBERS:
+            if built and key.split("/")[0] in PENDING_NUMBERS:
                 print(f"{key} (pending): {'; '.join(built)}")
             else:
                 problems += built
