@@ -95,9 +95,10 @@ protected:
     }
     // Closing the tool (the scene's components disabled) saves the numbers and the entry.
     void Close() {
+        // The display takes its systems out of the application: it goes first.
+        display.reset();
         input.reset();
         app.reset();
-        display.reset();
     }
     fs::path NumbersPath() const { return out / "3/stripes.txt"; }
     fs::path InfoPath() const { return out / "3/stripes.info.json"; }
@@ -276,6 +277,29 @@ TEST_F(PreprocessingToolTest, HeldButtonsFrameThePreviewWhichIsSavedAsTheStoresP
     preview->ResetPreview();
     EXPECT_EQ(preview->GetOffset(), 0);
     EXPECT_EQ(preview->OrthographicSize(), PreprocessingPreviewManager::ResetSize);
+}
+
+TEST_F(PreprocessingToolTest, HoldingTheSKeyWritesThePreviewEveryFrame) {
+    Open();
+    Engine::LogCapture log;
+    auto making = [&] {
+        int n = 0;
+        for (const auto& e : log.Entries())
+            n += e.text.find("Making preview") != std::string::npos;
+        return n;
+    };
+    input->Queue(Engine::InputEvent::KeyChange(Engine::KeyCode::S, true));
+    for (int i = 0; i < 3; ++i)
+        app->Step(1.0 / 60);
+    input->Queue(Engine::InputEvent::KeyChange(Engine::KeyCode::S, false));
+    app->Step(1.0 / 60);
+    app->Step(1.0 / 60);
+    EXPECT_EQ(making(), 3);
+    EXPECT_TRUE(Engine::Files::Exists(out / "Previews/3/stripes.png"));
+    EXPECT_TRUE(Engine::Files::Exists(NumbersPath()));
+    // The highlight is back after each image.
+    EXPECT_TRUE(manager->frontMeshesManager->CurrentHighlight());
+    EXPECT_TRUE(manager->frontMeshesManager->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(PreprocessingToolTest, ReSavingAnEntryKeepsItsTypePriceFlagsAndTags) {
