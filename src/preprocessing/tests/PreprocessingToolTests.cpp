@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextLabel.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ColoringConsts.h"
@@ -307,6 +308,11 @@ TEST_F(PreprocessingToolTest, ReSavingAnEntryKeepsItsTypePriceFlagsAndTags) {
     Vk::Test::WriteText(catalogue, DataDocument);
     Open(catalogue);
     EXPECT_NEAR(preview->GetOffset(), 0.25f, 1e-6);  // the entry's offset frames the preview
+    // The backdrop field shows the entry's colour.
+    bool shown = false;
+    for (auto* field : app->GetWorld().FindObjectsOfType<Engine::InputField>())
+        shown = shown || field->GetText() == "#F2FAF3";
+    EXPECT_TRUE(shown);
     surround->SetBackColor({0x10, 0x20, 0x30, 0x40});
     preview->SetOffset(0.5f);
     ASSERT_TRUE(surround->SaveEntry());
