@@ -7,7 +7,7 @@
 
 #include "engine/storage/Files.h"
 #include "src/preprocessing/NumbersDataJson.h"
-#include "tools/assets_pipeline/NumbersPipeline.h"
+#include "src/preprocessing/NumbersPipeline.h"
 
 namespace Vellumink::Assets {
 
@@ -62,7 +62,7 @@ int RunNumbersVerb(const PipelineArgs& args, const PictureLoader& load) {
         auto read = Preprocessing::ColorsInfoFromJson(text.value, infoPath->string());
         if (!read.Ok())
             return Fail(read.error);
-        const std::string misfit = CheckColorsInfo(picture, *read.value);
+        const std::string misfit = Preprocessing::CheckColorsInfo(picture, *read.value);
         if (!misfit.empty())
             return Fail(fmt::format("{}: {} (from {})", infoPath->string(), misfit, in.string()));
         info = *read.value;
@@ -70,7 +70,7 @@ int RunNumbersVerb(const PipelineArgs& args, const PictureLoader& load) {
         writeInfo = true;
     }
 
-    const Preprocessing::NumbersData data = MakeNumbersData(picture, info);
+    const Preprocessing::NumbersData data = Preprocessing::MakeNumbersData(picture, info);
     if (writeInfo) {
         const auto written = Engine::Files::WriteText(*infoPath, Preprocessing::ColorsInfoToJson(data.info));
         if (!written)

@@ -13,7 +13,7 @@
 #include "src/coloring/NumbersData.h"
 #include "src/preprocessing/NumbersDataJson.h"
 #include "tools/assets_pipeline/AssetLoader.h"
-#include "tools/assets_pipeline/NumbersPipeline.h"
+#include "src/preprocessing/NumbersPipeline.h"
 #include "tools/assets_pipeline/PreviewRenderer.h"
 #include "tools/assets_pipeline/PreviewVerb.h"
 
@@ -112,12 +112,12 @@ std::string BuildPicture(const CataloguePicture& entry, const fs::path& pictures
         auto read = Preprocessing::ColorsInfoFromJson(text.value, infoPath.string());
         if (!read.Ok())
             return read.error;
-        const std::string misfit = CheckColorsInfo(picture, *read.value);
+        const std::string misfit = Preprocessing::CheckColorsInfo(picture, *read.value);
         if (!misfit.empty())
             return fmt::format("{}: {}", infoPath.string(), misfit);
         info = *read.value;
     }
-    const Preprocessing::NumbersData numbers = MakeNumbersData(picture, info);
+    const Preprocessing::NumbersData numbers = Preprocessing::MakeNumbersData(picture, info);
 
     PreviewOptions options;
     options.size = previewSize;

@@ -12,11 +12,13 @@
 #include "engine/vector/SvgImporter.h"
 #include "src/coloring/NumbersData.h"
 #include "tests/support/TestSupport.h"
-#include "tools/assets_pipeline/LabelFit.h"
-#include "tools/assets_pipeline/NumbersPipeline.h"
+#include "src/preprocessing/LabelFit.h"
+#include "src/preprocessing/NumbersPipeline.h"
 
 namespace Vellumink::Assets {
 namespace {
+
+using namespace Vellumink::Preprocessing;
 
 namespace fs = std::filesystem;
 using namespace Engine::Vector;

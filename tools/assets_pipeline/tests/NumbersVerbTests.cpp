@@ -9,12 +9,14 @@
 #include "src/preprocessing/tests/NumbersDataText.h"
 #include "src/preprocessing/tests/RegionGenerator.h"
 #include "tests/support/TestSupport.h"
-#include "tools/assets_pipeline/LabelFit.h"
-#include "tools/assets_pipeline/NumbersPipeline.h"
+#include "src/preprocessing/LabelFit.h"
+#include "src/preprocessing/NumbersPipeline.h"
 #include "tools/assets_pipeline/NumbersVerb.h"
 
 namespace Vellumink::Assets {
 namespace {
+
+using namespace Vellumink::Preprocessing;
 
 namespace fs = std::filesystem;
 using Engine::Color32;

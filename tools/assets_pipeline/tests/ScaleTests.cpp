@@ -8,10 +8,12 @@
 
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/tests/CpuRasterizer.h"
-#include "tools/assets_pipeline/NumbersPipeline.h"
+#include "src/preprocessing/NumbersPipeline.h"
 
 namespace Vellumink::Assets {
 namespace {
+
+using namespace Vellumink::Preprocessing;
 
 using namespace Engine::Vector;
 

@@ -6,16 +6,16 @@
 #include "engine/vector/VectorPicture.h"
 #include "src/preprocessing/NumbersData.h"
 
-namespace Vellumink::Assets {
+namespace Vellumink::Preprocessing {
 
 // The radius of the circle around `point` that lies inside colourable layer `layer` and off
 // every line-art layer (0 when the point is outside the layer or under the line art).
 float FreeRadius(const Engine::Vector::VectorPicture& picture, int layer, Engine::Vec2 point);
 
 // Shrinks every label whose box's corners would leave its free circle (positions are kept).
-void FitLabels(const Engine::Vector::VectorPicture& picture, Preprocessing::NumbersData& data);
+void FitLabels(const Engine::Vector::VectorPicture& picture, NumbersData& data);
 
 // A box of this side around a label fits a free circle of radius r.
 float FittingScale(float radius);
 
-}  // namespace Vellumink::Assets
+}  // namespace Vellumink::Preprocessing

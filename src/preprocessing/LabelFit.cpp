@@ -1,4 +1,4 @@
-#include "tools/assets_pipeline/LabelFit.h"
+#include "src/preprocessing/LabelFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <unordered_map>
 
-namespace Vellumink::Assets {
+namespace Vellumink::Preprocessing {
 
 namespace {
 
@@ -116,7 +116,7 @@ float FreeRadius(const Engine::Vector::VectorPicture& picture, int layer, Vec2 p
     return DistanceToLineArt(picture, point, r);
 }
 
-void FitLabels(const Engine::Vector::VectorPicture& picture, Preprocessing::NumbersData& data) {
+void FitLabels(const Engine::Vector::VectorPicture& picture, NumbersData& data) {
     for (std::size_t i = 0; i < data.data.size(); ++i) {
         auto& d = data.data[i];
         float fit = FittingScale(FreeRadius(picture, static_cast<int>(i), d.position));
@@ -125,4 +125,4 @@ void FitLabels(const Engine::Vector::VectorPicture& picture, Preprocessing::Numb
     }
 }
 
-}  // namespace Vellumink::Assets
+}  // namespace Vellumink::Preprocessing

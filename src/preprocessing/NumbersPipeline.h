@@ -8,7 +8,7 @@
 #include "engine/vector/VectorPicture.h"
 #include "src/preprocessing/NumbersData.h"
 
-namespace Vellumink::Assets {
+namespace Vellumink::Preprocessing {
 
 // WCAG relative luminance of an sRGB colour, 0 (black) … 1 (white).
 double RelativeLuminance(Engine::Color32 color);
@@ -17,16 +17,16 @@ double RelativeLuminance(Engine::Color32 color);
 inline constexpr double DarkNumberLuminance = 0.6;
 
 // Ids 0 … k−1 over the distinct colours in first-appearance order.
-Preprocessing::ColorsInfo MakeColorsInfo(const Engine::Vector::VectorPicture& picture);
+ColorsInfo MakeColorsInfo(const Engine::Vector::VectorPicture& picture);
 
 // Placement of every colourable layer, then the small-area repair in the colour order that
 // `info` gives (MakeColorsInfo when none), then every label shrunk to fit (LabelFit.h).
-Preprocessing::NumbersData MakeNumbersData(
+NumbersData MakeNumbersData(
     const Engine::Vector::VectorPicture& picture,
-    const std::optional<Preprocessing::ColorsInfo>& info = std::nullopt);
+    const std::optional<ColorsInfo>& info = std::nullopt);
 
 // Empty when info fits the picture (one entry per distinct colour, each id once), else why not.
 std::string CheckColorsInfo(const Engine::Vector::VectorPicture& picture,
-                            const Preprocessing::ColorsInfo& info);
+                            const ColorsInfo& info);
 
-}  // namespace Vellumink::Assets
+}  // namespace Vellumink::Preprocessing

@@ -1,4 +1,4 @@
-#include "tools/assets_pipeline/NumbersPipeline.h"
+#include "src/preprocessing/NumbersPipeline.h"
 
 #include <fmt/format.h>
 
@@ -8,11 +8,9 @@
 #include "src/preprocessing/ColorOrder.h"
 #include "src/preprocessing/NewPositionsFinder.h"
 #include "src/preprocessing/NumbersSorting.h"
-#include "tools/assets_pipeline/LabelFit.h"
+#include "src/preprocessing/LabelFit.h"
 
-namespace Vellumink::Assets {
-
-using namespace Vellumink::Preprocessing;
+namespace Vellumink::Preprocessing {
 
 double RelativeLuminance(Engine::Color32 color) {
     auto linear = [](std::uint8_t channel) {
@@ -64,4 +62,4 @@ NumbersData MakeNumbersData(const Engine::Vector::VectorPicture& picture,
     return data;
 }
 
-}  // namespace Vellumink::Assets
+}  // namespace Vellumink::Preprocessing
