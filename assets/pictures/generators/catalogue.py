@@ -28,8 +28,11 @@ CATEGORIES = [
     (3, "birds", "Birds", "Птицы", "Aves", "Pássaros", None),
     (4, "geometry", "Geometry", "Геометрия", "Geometría", "Geometria", None),
     (5, "symbols", "Symbols", "Символы", "Símbolos", "Símbolos", None),
+    (9, "scenes", "Scenes", "Сцены", "Escenas", "Cenas", None),
+    (10, "ocean", "Ocean", "Океан", "Océano", "Oceano", None),
 ]
 COLLECTION_TITLE = {c[0]: c[1] for c in CATEGORIES if 0 <= c[0] < 100}
+EVENTS = {c[0] for c in CATEGORIES if c[6]}
 
 # The first Coins picture of the document is the picture of the week: the peacock.
 COINS = {"3/peacock": 30, "0/mandala_grand": 40, "1/hibiscus": 20, "2/lion": 25, "4/penrose": 15}
@@ -96,7 +99,7 @@ def main():
     pics = pictures()
     keys = [f"{c}/{n}" for c, n, _, _ in pics]
     # "all": featured first, then the collections interleaved
-    rest = [k for k in keys if k not in FEATURED and k not in UNLISTED and int(k.split("/")[0]) < 6]
+    rest = [k for k in keys if k not in FEATURED and k not in UNLISTED and int(k.split("/")[0]) not in EVENTS]
     by_coll = {}
     for k in rest:
         by_coll.setdefault(k.split("/")[0], []).append(k)
@@ -105,7 +108,7 @@ def main():
         for c in sorted(by_coll):
             if by_coll[c]:
                 interleaved.append(by_coll[c].pop(0))
-    events = [k for k in keys if int(k.split("/")[0]) >= 6 and k not in FEATURED]
+    events = [k for k in keys if int(k.split("/")[0]) in EVENTS and k not in FEATURED]
     all_order = {k: i for i, k in enumerate(FEATURED + interleaved + events)}
     coll_order = {}
     counters = {}
@@ -129,7 +132,7 @@ def main():
         attrs = [("name", name), ("category", str(coll)), ("type", "Coins" if price else "Free"), ("price", str(price)),
                  ("online", b(online)), ("offset", f"{OFFSETS.get(k, 0.0):.2f}"), ("back", "false"),
                  ("raster_back", b(rb)), ("raster_front", b(rf)), ("color32", backdrop(coll, path)),
-                 ("new", b(k in NEW)), ("special", b(coll >= 6))]
+                 ("new", b(k in NEW)), ("special", b(coll in EVENTS))]
         counts["coins"] += bool(price)
         counts["online"] += online
         counts["new"] += k in NEW
