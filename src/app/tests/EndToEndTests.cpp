@@ -346,7 +346,7 @@ TEST_F(EndToEnd, AnOnlinePictureIsDownloadedFromItsCellThenOpens) {
     Vk::Test::TestServer server(serverDir);
     // Slow enough that the download dialog is seen at work.
     const std::string asset = "/content/0/mandala_flame.asset";
-    server.SetRule(asset, R"({"mode":"trickle","bytes":60000,"ms":100})");
+    server.SetRule(asset, R"({"mode":"trickle","bytes":20000,"ms":200})");
     // The dialogs put away, the Classic page scrolled to its end (held still before each
     // release, so it does not glide), the online mandala_flame of the last full row opened,
     // the long-press notice put away, back to the menu.
@@ -356,7 +356,7 @@ TEST_F(EndToEnd, AnOnlinePictureIsDownloadedFromItsCellThenOpens) {
         "wait 4\nscreenshot " + shot("coins.png") + "\ntap 270 655\nwait 2.5\nscreenshot " +
             shot("christmas.png") + "\ntap 461 303\nwait 1\ntap 284 297\nwait 2\n" + scroll + scroll +
             "wait 0.5\nscreenshot " + shot("page.png") + "\ntap 150 690\nwait 0.8\nscreenshot " +
-            shot("download.png") + "\nwait 8\nscreenshot " + shot("picture.png") +
+            shot("download.png") + "\nwait 14\nscreenshot " + shot("picture.png") +
             "\ntap 270 602\nwait 1\nkey escape\nwait 4\nscreenshot " + shot("back.png") + "\nquit\n");
     ProgramRun run = RunProgram(Args(server.Url(), "540x960", "online.txt"), dir / "online.log");
     ASSERT_EQ(run.exitCode, 0) << run.log;
@@ -392,10 +392,10 @@ TEST_F(EndToEnd, AnOnlinePictureIsDownloadedFromItsCellThenOpens) {
     EXPECT_TRUE(Near(At(*coins, 270, 400), 229, 146, 20, 30)) << "the day's coin";
     EXPECT_TRUE(Near(At(*christmas, 300, 330), 224, 244, 247, 20)) << "the christmas dialog";
     EXPECT_TRUE(Near(At(*christmas, 270, 655), 255, 255, 255)) << "no coins dialog under it";
-    EXPECT_TRUE(Near(At(*page, 228, 297), 254, 165, 194, 30)) << "the Classic tab is active";
+    EXPECT_TRUE(Near(At(*page, 228, 282), 254, 165, 194, 30)) << "the Classic tab is active";
     // The download dialog's panel over the darkened menu, then the coloring scene.
     EXPECT_TRUE(Near(At(*download, 120, 420), 255, 255, 255)) << "the download dialog's panel";
-    EXPECT_FALSE(Near(At(*download, 20, 900), 255, 253, 251, 40)) << "the menu darkened";
+    EXPECT_TRUE(Near(At(*download, 236, 360), 233, 229, 253, 25)) << "the download dialog's icon";
     EXPECT_FALSE(Near(At(*picture, 308, 30), 249, 179, 74)) << "the coloring scene, not the menu";
     EXPECT_TRUE(Near(At(*back, 308, 30), 249, 179, 74)) << "the menu again";
 }
