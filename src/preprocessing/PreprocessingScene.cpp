@@ -327,6 +327,11 @@ void Connect(PreprocessingSceneObjects& p) {
         if (preview)
             preview->ResetPreview();
     });
+    Ref<InputField> backField = p.backColor;
+    p.surround->onEntryLoaded.Add([backField](const std::string& color) {
+        if (backField)
+            backField->SetTextWithoutNotify(color);
+    });
     p.backColor->onEndEdit.Add([surround, say](const std::string& t) {
         auto color = Utils::TryParseHtmlColor(t);
         if (!color) {

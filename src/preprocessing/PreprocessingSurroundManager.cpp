@@ -71,6 +71,7 @@ void PreprocessingSurroundManager::Init(const std::string& fullName, const std::
     if (auto* back = backColorMeshRenderer.Get())
         backMaterial = back->material;
     _initialised = true;
+    onEntryLoaded.Invoke(item.backColorStr);
 }
 
 void PreprocessingSurroundManager::SetBack(float width, float height, const Struct::Item& entry) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/storage/Result.h"
 #include "src/coloring/surround/ColoringSurroundManager.h"
 #include "src/struct/Item.h"
@@ -27,6 +28,8 @@ public:
     Engine::Ref<PreprocessingManager> manager;
     Struct::LibraryItem item;
     std::shared_ptr<Engine::Material> backMaterial;
+    // Raised with the entry's backdrop colour text once the entry is known.
+    Engine::Event<const std::string&> onEntryLoaded;
 
     // The entry of the picture in the tool's catalogue (a bare one when it has none).
     void Init(const std::string& fullCollectionName, const std::string& assetName,

@@ -13,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextLabel.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ColoringConsts.h"
@@ -95,9 +97,10 @@ protected:
     }
     // Closing the tool (the scene's components disabled) saves the numbers and the entry.
     void Close() {
+        // The display takes its systems out of the application: it goes first.
+        display.reset();
         input.reset();
         app.reset();
-        display.reset();
     }
     fs::path NumbersPath() const { return out / "3/stripes.txt"; }
     fs::path InfoPath() const { return out / "3/stripes.info.json"; }
@@ -278,11 +281,39 @@ TEST_F(PreprocessingToolTest, HeldButtonsFrameThePreviewWhichIsSavedAsTheStoresP
     EXPECT_EQ(preview->OrthographicSize(), PreprocessingPreviewManager::ResetSize);
 }
 
+TEST_F(PreprocessingToolTest, HoldingTheSKeyWritesThePreviewEveryFrame) {
+    Open();
+    Engine::LogCapture log;
+    auto making = [&] {
+        int n = 0;
+        for (const auto& e : log.Entries())
+            n += e.text.find("Making preview") != std::string::npos;
+        return n;
+    };
+    input->Queue(Engine::InputEvent::KeyChange(Engine::KeyCode::S, true));
+    for (int i = 0; i < 3; ++i)
+        app->Step(1.0 / 60);
+    input->Queue(Engine::InputEvent::KeyChange(Engine::KeyCode::S, false));
+    app->Step(1.0 / 60);
+    app->Step(1.0 / 60);
+    EXPECT_EQ(making(), 3);
+    EXPECT_TRUE(Engine::Files::Exists(out / "Previews/3/stripes.png"));
+    EXPECT_TRUE(Engine::Files::Exists(NumbersPath()));
+    // The highlight is back after each image.
+    EXPECT_TRUE(manager->frontMeshesManager->CurrentHighlight());
+    EXPECT_TRUE(manager->frontMeshesManager->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(PreprocessingToolTest, ReSavingAnEntryKeepsItsTypePriceFlagsAndTags) {
     const fs::path catalogue = folder.Path() / "catalogue/my_data.xml";
     Vk::Test::WriteText(catalogue, DataDocument);
     Open(catalogue);
     EXPECT_NEAR(preview->GetOffset(), 0.25f, 1e-6);  // the entry's offset frames the preview
+    // The backdrop field shows the entry's colour.
+    bool shown = false;
+    for (auto* field : app->GetWorld().FindObjectsOfType<Engine::InputField>())
+        shown = shown || field->GetText() == "#F2FAF3";
+    EXPECT_TRUE(shown);
     surround->SetBackColor({0x10, 0x20, 0x30, 0x40});
     preview->SetOffset(0.5f);
     ASSERT_TRUE(surround->SaveEntry());
@@ -412,6 +443,38 @@ TEST_F(PreprocessingToolTest, TheHighlightAndTheOverlaysToggleAndFollowThePalett
     manager->OnPaletteButtonCLick(2);
     EXPECT_EQ(manager->Data->currentColorId(), 2);
     EXPECT_EQ(*meshes->CurrentHighlight(), std::vector<int>{2});
+}
+
+TEST_F(PreprocessingToolTest, ARefreshKeepsThePaletteStripWhereItWasScrolled) {
+    // Twelve colours: more than the strip shows at once.
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 100">)";
+    for (int i = 0; i < 12; ++i)
+        svg += fmt::format(R"(<rect x="{}" y="0" width="10" height="100" fill="#{:02x}{:02x}80"/>)", i * 10,
+                           20 * i, 255 - 20 * i);
+    Vk::Test::WriteText(source / "3/stripes.svg", svg + "</svg>");
+    Open();
+    auto* scroll = palette->scrollRect.Get();
+    ASSERT_TRUE(scroll);
+    app->Step(1.0 / 60);
+    scroll->SetHorizontalNormalizedPosition(1);
+    app->Step(1.0 / 60);
+    ASSERT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 0.02);
+    swap->from = "12";
+    swap->to = "11";
+    swap->OnSwapButtonClick();
+    app->RunFor(0.5);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 0.02);
+}
+
+TEST(PreprocessingItemsDataTest, OneInstanceLivesASecondDestroysItsObject) {
+    Engine::Application app;
+    auto& world = app.GetWorld();
+    auto& first = world.CreateObject("ItemsData").AddComponent<PreprocessingItemsData>();
+    app.Step(1.0 / 60);
+    world.CreateObject("Second").AddComponent<PreprocessingItemsData>();
+    app.Step(1.0 / 60);
+    EXPECT_EQ(PreprocessingItemsData::Instance(), &first);
+    EXPECT_EQ(world.FindObjectsOfType<PreprocessingItemsData>().size(), 1u);
 }
 
 TEST(PreparePreprocessing, RefusesWhatCannotBecomeTheToolsFiles) {
