@@ -330,7 +330,14 @@ void PreprocessingManager::Refresh() {
         Engine::Preferences::Shared().SetFloat(PaletteScrollKey, scroll->HorizontalNormalizedPosition());
     RemoveAll();
     InitNumbersData();
+    // The strip does not move itself back to its start: it goes back to where it was.
+    auto* strip = uiManager ? uiManager->numbersScroll.Get() : nullptr;
+    const bool placed = strip && strip->refreshPosition;
+    if (strip)
+        strip->refreshPosition = false;
     Init();
+    if (strip)
+        strip->refreshPosition = placed;
     StartCoroutine(RestoreScrollNextFrame(uiManager));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/coloring/ByNumbersFrontMeshesManager.h"
 #include "src/coloring/ColoringConsts.h"
@@ -442,6 +443,38 @@ TEST_F(PreprocessingToolTest, TheHighlightAndTheOverlaysToggleAndFollowThePalett
     manager->OnPaletteButtonCLick(2);
     EXPECT_EQ(manager->Data->currentColorId(), 2);
     EXPECT_EQ(*meshes->CurrentHighlight(), std::vector<int>{2});
+}
+
+TEST_F(PreprocessingToolTest, ARefreshKeepsThePaletteStripWhereItWasScrolled) {
+    // Twelve colours: more than the strip shows at once.
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 100">)";
+    for (int i = 0; i < 12; ++i)
+        svg += fmt::format(R"(<rect x="{}" y="0" width="10" height="100" fill="#{:02x}{:02x}80"/>)", i * 10,
+                           20 * i, 255 - 20 * i);
+    Vk::Test::WriteText(source / "3/stripes.svg", svg + "</svg>");
+    Open();
+    auto* scroll = palette->scrollRect.Get();
+    ASSERT_TRUE(scroll);
+    app->Step(1.0 / 60);
+    scroll->SetHorizontalNormalizedPosition(1);
+    app->Step(1.0 / 60);
+    ASSERT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 0.02);
+    swap->from = "12";
+    swap->to = "11";
+    swap->OnSwapButtonClick();
+    app->RunFor(0.5);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 0.02);
+}
+
+TEST(PreprocessingItemsDataTest, OneInstanceLivesASecondDestroysItsObject) {
+    Engine::Application app;
+    auto& world = app.GetWorld();
+    auto& first = world.CreateObject("ItemsData").AddComponent<PreprocessingItemsData>();
+    app.Step(1.0 / 60);
+    world.CreateObject("Second").AddComponent<PreprocessingItemsData>();
+    app.Step(1.0 / 60);
+    EXPECT_EQ(PreprocessingItemsData::Instance(), &first);
+    EXPECT_EQ(world.FindObjectsOfType<PreprocessingItemsData>().size(), 1u);
 }
 
 TEST(PreparePreprocessing, RefusesWhatCannotBecomeTheToolsFiles) {
