@@ -43,6 +43,7 @@ std::string FlagList() {
            "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene,\n"
            "                       dialog-NAME with NAME one of the dialogs, e.g. settings, rate-us)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
+           "  --import FILE.svg    make the SVG picture a colouring page of the user's gallery\n"
            "  --content-server URL the content server (default: the shipped setting)\n"
            "  --lang CODE          the texts' language: en, ru, es or pt (default: the system's)\n"
            "  --script FILE        play recorded input (tap, hold, drag, pinch, down, move, up, key, wait,\n"
@@ -108,6 +109,9 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
             if (!value(v) || !ParseSafeArea(v, o.safeAreaTop, o.safeAreaBottom))
                 return fail("--safe-area needs T,B in pixels, for example 80,40");
             o.safeArea = true;
+        } else if (a == "--import") {
+            if (!value(o.importFile))
+                return fail("--import needs an SVG file");
         } else if (a == "--picture") {
             std::string c, n;
             if (!value(o.picture) || !SplitPictureId(o.picture, c, n)) {

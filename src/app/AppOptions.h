@@ -17,6 +17,7 @@ struct AppOptions {
     std::string dataDir;
     std::string scene;
     std::string picture;    // "ID/NAME"
+    std::string importFile;  // an SVG file to make a page of (--import)
     std::string script;     // recorded input to play (--script FILE)
     bool safeArea = false;  // a simulated cut-out (--safe-area T,B), screen pixels
     float safeAreaTop = 0;

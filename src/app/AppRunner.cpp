@@ -23,6 +23,7 @@
 #include "src/dialogs/DialogGallery.h"
 #include "src/menu/MenuScene.h"
 #include "src/tutorial/TutorialScene.h"
+#include "src/userpictures/PictureImporter.h"
 
 namespace Vellumink::App {
 
@@ -60,6 +61,11 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "vellumink: %s\n", scriptError.c_str());
         return 2;
     }
+
+    // A user's picture to import: from the flag, or dropped on the window; the menu takes it.
+    if (!options.importFile.empty())
+        UserPictures::PictureImporter::Request(options.importFile);
+    display->onFileDropped.Add([](const std::string& path) { UserPictures::PictureImporter::Request(path); });
 
     World& world = app.GetWorld();
     ShellRuntime shell(app, options);  // the content store and the shell's scenes
