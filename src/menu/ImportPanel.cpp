@@ -46,7 +46,11 @@ void ImportPanel::Start() {
 
 void ImportPanel::Update() {
     auto* work = importer.Get();
-    if (!work || !work->Busy())
+    if (!work)
+        return;
+    if (!work->Busy() && UserPictures::PictureImporter::HasRequests() && ready && ready())
+        work->Import(UserPictures::PictureImporter::TakeRequest());
+    if (!work->Busy())
         return;
     const float progress = work->Progress();
     if (auto* fill = progressFill.Get())

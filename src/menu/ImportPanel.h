@@ -33,6 +33,8 @@ public:
     Engine::Ref<Engine::SceneObject> okButton;
     Engine::Ref<Engine::SceneObject> panel;  // the whole overlay
 
+    // Whether the gallery is there to take waiting files (none until it is).
+    std::function<bool()> ready;
     // A new page was made: the menu lists it and shows it.
     std::function<void(std::int32_t collectionId, const std::string& name)> onImported;
 

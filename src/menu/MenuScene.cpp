@@ -206,6 +206,7 @@ void BuildMenuScene(Scene& scene) {
         }
     };
     Ref<CategoriesGridAdapter> pagesRef(&pages);
+    importPanel->ready = [pagesRef] { return pagesRef && pagesRef->FirstPageBuilt(); };
     importPanel->onImported = [pagesRef, tabsRef](std::int32_t, const std::string&) {
         const int page = pagesRef ? pagesRef->RebuildGallery() : -1;
         if (tabsRef && page >= 0)

@@ -34,6 +34,18 @@ bool PictureImporter::HasRequests() {
     return !Requests().empty();
 }
 
+std::filesystem::path PictureImporter::TakeRequest() {
+    if (Requests().empty())
+        return {};
+    std::filesystem::path next = std::move(Requests().front());
+    Requests().pop_front();
+    return next;
+}
+
+void PictureImporter::ResetForTesting() {
+    Requests().clear();
+}
+
 bool PictureImporter::Import(std::filesystem::path file) {
     if (_job)
         return false;
@@ -53,13 +65,8 @@ float PictureImporter::Progress() const {
 }
 
 void PictureImporter::Update() {
-    if (_job && _job->done.load(std::memory_order_acquire)) {
+    if (_job && _job->done.load(std::memory_order_acquire))
         Finish();
-    } else if (!_job && HasRequests()) {
-        std::filesystem::path next = std::move(Requests().front());
-        Requests().pop_front();
-        Import(std::move(next));
-    }
 }
 
 void PictureImporter::Finish() {

@@ -2,7 +2,7 @@
 // PictureImporter: imports one SVG file at a time off the frame thread, so frames keep coming
 // while it works, then — back on the frame thread — draws its preview, writes the page and
 // lists it first in the user's gallery. Files asked for from outside the menu (a drop on the
-// window, the --import flag) wait in a queue until an importer takes them.
+// window, the --import flag) wait in a queue until the gallery takes them.
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +20,9 @@ public:
     // Files waiting for an importer, oldest first.
     static void Request(std::filesystem::path file);
     static bool HasRequests();
+    // The oldest waiting file (empty when none), taken from the queue.
+    static std::filesystem::path TakeRequest();
+    static void ResetForTesting();
 
     // Starts importing; false (and nothing starts) while another import runs.
     bool Import(std::filesystem::path file);
