@@ -201,14 +201,18 @@ public:
     // Fetches "catalog.hash"; done(hash) or done(nullopt, error).
     void FetchRemoteHash(std::function<void(std::optional<std::string>, std::string)> done) {
         if (settings.serverUrl.empty()) {
+            serverAnswered = false;
             done(std::nullopt, "No content server is set");
             return;
         }
         auto request =
             WebRequest::Get(ServerUrl(RemoteCatalog::HashFileName),
                             {.timeoutSeconds = settings.requestTimeoutSeconds, .maxBodyBytes = 1024});
-        request.Operation().OnCompleted([done](const AsyncOperation<WebResponse>& op) {
+        std::weak_ptr<Impl> weak = weak_from_this();
+        request.Operation().OnCompleted([done, weak](const AsyncOperation<WebResponse>& op) {
             const auto& r = op.Result();
+            if (auto self = weak.lock())
+                self->serverAnswered = r.status != 0;
             if (!r.Ok()) {
                 done(std::nullopt, r.error);
                 return;
@@ -428,6 +432,8 @@ public:
     std::map<LoadedKey, Loaded> loaded;
     std::optional<RemoteCatalog> catalog;
     std::string catalogHash;
+    // Whether the last request for the catalogue's hash got any answer from the server.
+    bool serverAnswered = false;
     struct Stamp {
         std::uintmax_t size;
         fs::file_time_type time;
@@ -537,11 +543,8 @@ AsyncOperation<std::vector<std::string>> ContentStore::CheckForCatalogUpdates() 
     _impl->FetchRemoteHash([op, weak](std::optional<std::string> hash, std::string error) mutable {
         auto self = weak.lock();
         if (!hash || !self) {
-            std::string why = self ? error : "The content store was closed";
-            // A store closed at shutdown is no fault worth an error line.
-            if (self)
-                Log::Error("Content: catalogue check failed: {}", why);
-            op.Fail(why);
+            // The caller says what a failed check means to it: offline is no fault.
+            op.Fail(self ? error : "The content store was closed");
             return;
         }
         std::vector<std::string> names;
@@ -615,6 +618,10 @@ bool ContentStore::HasRemoteCatalog() const {
 const RemoteCatalog& ContentStore::GetRemoteCatalog() const {
     static const RemoteCatalog Empty;
     return _impl->catalog ? *_impl->catalog : Empty;
+}
+
+bool ContentStore::ServerAnswered() const {
+    return _impl->serverAnswered;
 }
 
 const std::string& ContentStore::RemoteCatalogHash() const {

@@ -88,7 +88,11 @@ public:
     ContentDownload Download(const std::string& key);
 
     // Names of the catalogues whose server copy differs from ours (fails when unreachable).
+    // It logs nothing: whether a failure is a fault is the caller's to say.
     AsyncOperation<std::vector<std::string>> CheckForCatalogUpdates();
+    // Whether the server answered the last catalogue check at all (any HTTP status): false
+    // before the first and when it could not be reached, which is being offline, not a fault.
+    bool ServerAnswered() const;
     // Fetches, checks and stores them; completes with the names updated.
     AsyncOperation<std::vector<std::string>> UpdateCatalogs(std::vector<std::string> names);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Display.h"
 #include "engine/render/Readback.h"
+#include "engine/services/Browser.h"
 #include "engine/services/Localization.h"
 #include "engine/services/ServicesFolder.h"
 #include "engine/storage/DataFolder.h"
@@ -46,6 +47,9 @@ int RunApp(const AppOptions& options) {
     // fill the log with the sound library's complaints. An explicit driver still wins.
     if (options.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Nobody watches an offscreen run either: links it opens are logged, not launched.
+    if (options.headless)
+        Browser::Current().SetLaunchEnabled(false);
     std::string error;
     auto display = Display::Open(app, device, &error);
     if (!display) {
@@ -81,9 +85,9 @@ int RunApp(const AppOptions& options) {
     }
     std::string first = options.scene.empty() ? StartSceneName : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n", first.c_str(),
-                     StartSceneName, PictureSceneName, WidgetGallerySceneName, Coloring::ColoringSceneName,
-                     Tutorial::DefaultTutorialSceneName,
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n",
+                     first.c_str(), StartSceneName, PictureSceneName, WidgetGallerySceneName,
+                     Coloring::ColoringSceneName, Tutorial::DefaultTutorialSceneName,
                      Dialogs::DialogGalleryPrefix);
         return 2;
     }

@@ -40,15 +40,18 @@ void ContentCatalogUpdater::OnInternetChecked() {
 Engine::Task<> ContentCatalogUpdater::UpdateContentCatalogsCo() {
     if (auto* store = Engine::ContentStore::Current()) {
         auto check = co_await store->CheckForCatalogUpdates();
-        if (!check.Succeeded()) {
+        if (!check.Succeeded() && !store->ServerAnswered()) {
+            Log::Info(
+                "Content catalog check: the content server cannot be reached ({}); the stored "
+                "catalogue is used",
+                check.Error());
+        } else if (!check.Succeeded()) {
             Log::Error("Content catalog check failed: {}", check.Error());
         } else if (!check.Result().empty()) {
             auto update = co_await store->UpdateCatalogs(check.Result());
-            if (update.Succeeded()) {
+            // A failed update was said by the store, with its reason.
+            if (update.Succeeded())
                 Log::Info("Content catalogs were updated");
-            } else {
-                Log::Error("Content catalog update failed: {}", update.Error());
-            }
         }
     } else {
         Log::Error("Content catalog update failed: no content store");

@@ -34,14 +34,14 @@ Engine::Task<> PromoLoader::DownloadPromoStruct(std::function<void(const PromoSt
     auto op = co_await request.request;
     const auto& response = op.Result();
     if (!response.Ok()) {
-        Log::Warning("{}", response.error);
+        Log::Warning("Promotion list {} not loaded: {}", response.url, response.error);
         co_return;
     }
     Log::Info("Success promo struct download");
     PromoStruct list;
     auto status = Engine::Json::FromText(response.Text(), list, response.url);
     if (!status) {
-        Log::Warning("{}", status.error);
+        Log::Warning("Promotion list unreadable: {}", status.error);
         co_return;
     }
     promoStruct = std::make_shared<PromoStruct>(std::move(list));
@@ -61,7 +61,7 @@ Engine::Task<> PromoLoader::DownloadSprite(
     auto op = co_await request.request;
     const auto& response = op.Result();
     if (!response.Ok()) {
-        Log::Warning("{}", response.error);
+        Log::Warning("Promotion image {} not loaded: {}", spriteUrl, response.error);
         co_return;
     }
     if (!decodeTexture) {
@@ -70,7 +70,7 @@ Engine::Task<> PromoLoader::DownloadSprite(
     }
     auto texture = decodeTexture(response.Bytes(), spriteUrl);
     if (!texture) {
-        Log::Warning("{}", texture.error);
+        Log::Warning("Promotion image {} unreadable: {}", spriteUrl, texture.error);
         co_return;
     }
     Log::Info("Success promo image download");

@@ -17,9 +17,16 @@ Engine::Task<> SimpleInternetChecker::CheckInternetAccessCo() {
     AbortOnExit request{
         Engine::WebRequest::Get(JoinUrl(serverUrl, ProbePath), {.timeoutSeconds = double(timeout)})};
     auto op = co_await request.request;
-    if (!op.Result().Ok()) {
+    const auto& r = op.Result();
+    if (!r.Ok()) {
         Struct::GameSessionData::isInternetAvailable = false;
-        Engine::Log::Error("No internet access");
+        // No answer at all is being offline, an ordinary state; a server that answers the
+        // probe with an error status is a fault of the server or of its address.
+        if (r.status == 0)
+            Engine::Log::Warning("No internet access ({}); the app uses what it has stored", r.error);
+        else
+            Engine::Log::Error("No internet access: the content server's probe {} failed: {}", r.url,
+                               r.error);
     } else {
         Struct::GameSessionData::isInternetAvailable = true;
         Engine::Log::Info("Internet access is available");

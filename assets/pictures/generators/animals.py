@@ -61,6 +61,8 @@ def cat():
     p.rect(80, 245, 100, 125, "#b3e5fc")
     p.rect(190, 245, 100, 125, "#b3e5fc")
     p.circle(135, 180, 30, "#fff59d")
+    cat_obj = p.obj()
+    cat_obj.__enter__()
     # tail
     p.poly(thick(spline([(600, 830), (720, 820), (800, 740), (780, 640), (730, 610)], closed=False), 60, 40), "#ffb74d")
     # body
@@ -93,6 +95,7 @@ def cat():
     # collar and bell
     p.poly(thick(K.quad((420, 470), (512, 510), (604, 470)), 26), "#e53935")
     p.circle(512, 515, 24, "#fdd835")
+    cat_obj.__exit__()
     return p
 
 

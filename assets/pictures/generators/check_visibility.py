@@ -19,7 +19,7 @@ def id_color(i):
     return v
 
 
-def check(path, min_px, size=1024):
+def check(path, min_px, size=1024, with_map=False):
     text = open(path).read()
     head, rest = text.split('<g id="regions">', 1)
     body, tail = rest.split("</g>", 1)
@@ -46,6 +46,9 @@ def check(path, min_px, size=1024):
                 counts[i] += 1
     scale = 1024 / max(w, h)
     bad = [(i, c) for i, c in enumerate(counts) if c * scale * scale < min_px]
+    if with_map:
+        # the render as a map from a design point (times the returned scale) to a region
+        return len(elems), min(counts) if counts else 0, bad, (1 / scale, rows, table)
     return len(elems), min(counts) if counts else 0, bad
 
 

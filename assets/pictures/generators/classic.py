@@ -113,6 +113,12 @@ def tutorial():
 
 
 def main():
+    # the app's tests know these pictures as they are: they keep the kit's first form
+    with K.legacy_output():
+        _main()
+
+
+def _main():
     one_color().save(K.out_path(0, "1_color"))
     debug_87().save(K.out_path(0, "87_color"))
     tut = tutorial()

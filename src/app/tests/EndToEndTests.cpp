@@ -55,6 +55,16 @@ Engine::Color32 At(const Engine::Texture2D& t, int x, int yFromTop) {
     return ::testing::AssertionFailure() << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 
+// The log's error lines, one a line.
+std::string ErrorLines(const std::string& log) {
+    std::istringstream in(log);
+    std::string line, errors;
+    while (std::getline(in, line))
+        if (line.starts_with("[error]"))
+            errors += line + "\n";
+    return errors;
+}
+
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +110,7 @@ TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
         ProgramRun online = RunProgram(Args(url), dir / "online.log");
         ASSERT_EQ(online.exitCode, 0) << online.log;
         EXPECT_NE(online.log.find("Load Tags xml - Success"), std::string::npos) << online.log;
+        EXPECT_EQ(ErrorLines(online.log), "") << "a normal start";
         EXPECT_NE(online.log.find("Load Data xml - Success"), std::string::npos);
         EXPECT_NE(online.log.find("Load Configs json - Success"), std::string::npos);
         EXPECT_NE(Vk::Test::ReadText(dir / "data/my_tags.xml").find("Served"), std::string::npos);
@@ -125,6 +136,7 @@ TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
     ProgramRun offline = RunProgram(Args(url, "540x960", "again.txt"), dir / "offline.log");
     ASSERT_EQ(offline.exitCode, 0) << offline.log;
     EXPECT_NE(offline.log.find("No internet access"), std::string::npos) << offline.log;
+    EXPECT_EQ(ErrorLines(offline.log), "") << "offline is no fault";
     EXPECT_NE(offline.log.find("Deserialized Tags count = 12"), std::string::npos) << offline.log;
     auto shot = ReadPng(dir / "shot.png");
     ASSERT_TRUE(shot);
@@ -202,11 +214,12 @@ TEST_F(EndToEnd, EveryNetworkFaultReachesTheMenuWithTheCacheIntact) {
         const char* name;
         std::vector<std::pair<std::string, std::string>> rules;  // path or prefix*, rule
         bool refused = false;                                    // no server at all
+        bool offline = false;                                    // nothing answers
     };
     const std::string any = "/*";
     const Fault faults[] = {
-        {"refused", {}, true},
-        {"silent", {{any, R"({"mode":"hang"})"}}},
+        {"refused", {}, true, true},
+        {"silent", {{any, R"({"mode":"hang"})"}}, false, true},
         {"trickle", {{any, R"({"mode":"trickle","bytes":1,"ms":300})"}}},
         {"404", {{any, R"({"mode":"status","status":404})"}}},
         {"500", {{any, R"({"mode":"status","status":500})"}}},
@@ -241,6 +254,13 @@ TEST_F(EndToEnd, EveryNetworkFaultReachesTheMenuWithTheCacheIntact) {
         ASSERT_NE(shown, std::string::npos) << run.log;
         EXPECT_EQ(CacheOf(dir / "data"), cache) << "the cache changed";
         EXPECT_EQ(TemporaryFiles(dir / "data"), 0);
+        // Offline is no fault: no error line. A server that answers wrongly is one: said.
+        std::string errors = ErrorLines(run.log);
+        if (f.offline)
+            EXPECT_EQ(errors, "") << "offline";
+        else
+            EXPECT_NE(errors, "") << "a fault nobody is told about";
+        std::printf("%s:\n%s", f.name, errors.c_str());
         timings += std::string(f.name) + ": " + run.log.substr(shown, run.log.find('\n', shown) - shown) +
                    fmt::format(" (run {:.1f} s)\n", took.count());
     }

@@ -130,7 +130,8 @@ TEST_F(RemoteDataUpdaterTest, OfflineStartEnablesOnlyWhatIsOnTheDevice) {
     // Offline is said once, and no picture's preview check fails.
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Offline: the online pictures wait for the internet"));
     EXPECT_FALSE(log.Contains(LogLevel::Error, "no download size"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Content catalog check failed"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "the content server cannot be reached"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "offline is no fault";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "First recycle online data was finished"));
     for (const char* name : {"owl", "heron", "cat"}) {
         EXPECT_FALSE(Item(name)->enabled) << name;

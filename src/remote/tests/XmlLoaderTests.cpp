@@ -64,7 +64,9 @@ TEST_F(XmlLoaderTest, OfflineFirstStartWritesNothingAndHandsOver) {
     LogCapture log;
     RunLoader();
     EXPECT_FALSE(GameSessionData::isInternetAvailable);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "No internet access"));
+    // Being offline is an ordinary state: a warning, no error line.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No internet access"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(GameSessionData::isXmlTagsFileDownloading);
     EXPECT_FALSE(GameSessionData::isXmlDataFileDownloading);
     EXPECT_FALSE(GameSessionData::isJsonConfigsFileDownloading);
@@ -206,7 +208,8 @@ TEST_F(XmlLoaderTest, ProbeAnsweredWith404MeansOffline) {
     SimpleInternetChecker::onInternetChecked.Remove(id);
     EXPECT_FALSE(GameSessionData::isInternetAvailable);
     EXPECT_EQ(checked, 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "No internet access"));
+    // A server that answers with an error is a fault: one error line that says what it said.
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No internet access: the content server's probe"));
     EXPECT_EQ(Requests("/docs/my_tags.xml"), 0);
     EXPECT_FALSE(fs::exists(dir / "data/my_tags.xml"));
 }
