@@ -93,10 +93,9 @@ bool Application::RunUntil(const std::function<bool()>& predicate, double maxSec
     return predicate();
 }
 
-void Application::Run(Clock clock, double maxFramesPerSecond) {
+void Application::Run(Clock clock) {
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
-    const auto minFrame = std::chrono::duration<double>(1.0 / maxFramesPerSecond);
     while (!_quit) {
         if (clock == Clock::Fixed) {
             Step(1.0 / 60.0);
@@ -108,6 +107,7 @@ void Application::Run(Clock clock, double maxFramesPerSecond) {
         // A long stall (a breakpoint, a suspended laptop) must not jump animations.
         Step(std::min(dt, 0.1));
         auto spent = Steady::now() - now;
+        const auto minFrame = std::chrono::duration<double>(1.0 / _maxFramesPerSecond);
         if (spent < minFrame)
             std::this_thread::sleep_for(minFrame - spent);
     }

@@ -67,9 +67,12 @@ public:
     bool RunUntil(const std::function<bool()>& predicate, double maxSeconds, double dt = 1.0 / 60.0);
 
     enum class Clock { Real, Fixed };
-    // Runs frames until Quit: on the real clock (dt measured, at most maxFramesPerSecond),
+    // Runs frames until Quit: on the real clock (dt measured, at most MaxFramesPerSecond),
     // or a fixed 1/60 s per frame as fast as possible; then sends the pause (true) once.
-    void Run(Clock clock, double maxFramesPerSecond = 60.0);
+    void Run(Clock clock);
+    // The real clock's frame cap; it may change while running. 0 or less: 60.
+    void SetMaxFramesPerSecond(double fps) { _maxFramesPerSecond = fps > 0 ? fps : 60.0; }
+    double MaxFramesPerSecond() const { return _maxFramesPerSecond; }
     void Quit() { _quit = true; }
     bool QuitRequested() const { return _quit; }
 
@@ -93,6 +96,7 @@ private:
     std::vector<System> _systems;
     SystemId _nextSystem = 0;
     bool _quit = false;
+    double _maxFramesPerSecond = 60.0;
     Application* _previous = nullptr;
 };
 

@@ -44,6 +44,9 @@ public:
     void SetNativeEventHook(NativeEventHook hook) { _nativeHook = std::move(hook); }
     void StartTextInput();
     void StopTextInput();
+    // Whether the screen may dim and lock while the app runs (the system's screen saver).
+    void SetScreenSaverAllowed(bool allowed);
+    bool ScreenSaverAllowed() const;
 
     Event<> onQuit;
     Event<int, int> onResized;

@@ -111,6 +111,17 @@ KeyEvent KeyEventOf(const SDL_KeyboardEvent& e) {
 
 }  // namespace
 
+void Display::SetScreenSaverAllowed(bool allowed) {
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+bool Display::ScreenSaverAllowed() const {
+    return SDL_IsScreenSaverEnabled() == SDL_TRUE;
+}
+
 void Display::StartTextInput() {
     SDL_StartTextInput();
 }

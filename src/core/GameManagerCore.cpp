@@ -45,6 +45,7 @@ void GameManagerCore::InitConfigs() {
 void GameManagerCore::SetGameSettings() {
     AppSettings::screenNeverSleeps = true;
     AppSettings::targetFrameRate = 60;
+    AppSettings::Apply();
 }
 
 void GameManagerCore::InitManagers() {

@@ -192,6 +192,9 @@ void BuildMenuScene(Scene& scene) {
 
     // Above everything: the profile panel, then the coin dialog.
     auto* coinDialog = BuildCoinDialog(rootRect);
+    // The shell's shared UI knows the menu's coin dialog while the menu is up.
+    if (auto* gm = Core::GameManager::Instance(); gm && gm->uiManager)
+        gm->uiManager->coinsDialog.Reset(coinDialog);
     auto& opener = root.AddComponent<PictureOpener>();
     opener.coinDialog.Reset(coinDialog);
     Ref<PictureOpener> openerRef(&opener);

@@ -12,6 +12,7 @@ import sys
 
 import vkart as K
 import mandala, flowers, animals, birds, geometry, symbols, events, classic, rasters, catalogue
+import scenes, ocean
 import contact_sheet
 
 FORBIDDEN = ("<linearGradient", "<radialGradient", "<filter", "<text", "<image", "<pattern", "<mask", "<clipPath")
@@ -43,7 +44,7 @@ def check(path):
 
 
 def main(argv):
-    for mod in (mandala, flowers, animals, birds, geometry, symbols, events, classic, rasters, catalogue):
+    for mod in (mandala, flowers, animals, birds, geometry, symbols, events, classic, rasters, scenes, ocean, catalogue):
         mod.main()
     files = sorted(glob.glob(os.path.join(K.PICTURES, "*", "*.svg"))) + \
         sorted(glob.glob(os.path.join(K.SERVER, "*", "*.svg")))

@@ -28,8 +28,11 @@ CATEGORIES = [
     (3, "birds", "Birds", "Птицы", "Aves", "Pássaros", None),
     (4, "geometry", "Geometry", "Геометрия", "Geometría", "Geometria", None),
     (5, "symbols", "Symbols", "Символы", "Símbolos", "Símbolos", None),
+    (9, "scenes", "Scenes", "Сцены", "Escenas", "Cenas", None),
+    (10, "ocean", "Ocean", "Океан", "Océano", "Oceano", None),
 ]
 COLLECTION_TITLE = {c[0]: c[1] for c in CATEGORIES if 0 <= c[0] < 100}
+EVENTS = {c[0] for c in CATEGORIES if c[6]}
 
 # The first Coins picture of the document is the picture of the week: the peacock.
 COINS = {"3/peacock": 30, "0/mandala_grand": 40, "1/hibiscus": 20, "2/lion": 25, "4/penrose": 15}
@@ -45,6 +48,15 @@ FEATURED = ["3/peacock", "1/sunflower", "2/fox", "0/mandala_lotus", "3/owl", "6/
             "4/kaleidoscope", "6/christmas_tree", "1/tulips", "2/butterfly", "0/mandala_ocean", "3/parrot"]
 BACKDROPS = {0: "#f7f3ee", 4: "#f2f2f2", 5: "#f5f0fa"}
 PICTURE_BACKDROPS = {"3/owl": "#1a237e", "7/love_letter": "#f8bbd0"}
+
+
+# Collections listed from their simplest picture to their most detailed.
+BY_DETAIL = {9, 10}
+
+
+def region_count(path):
+    body = open(path).read().split('<g id="regions">', 1)[1].split("</g>", 1)[0]
+    return len(re.findall(r"<(?:path|circle|ellipse|rect|polygon)\b", body))
 
 
 def first_fill(path):
@@ -72,7 +84,7 @@ def pictures():
             found.append((coll, name, online, path))
     # shipped classics in generator order would be alphabetical; put the friendly ones first
     order = {"1_color": -2, "mandala_simple": -1}
-    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), f[1]))
+    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), region_count(f[3]) if f[0] in BY_DETAIL else 0, f[1]))
     return found
 
 
@@ -96,7 +108,7 @@ def main():
     pics = pictures()
     keys = [f"{c}/{n}" for c, n, _, _ in pics]
     # "all": featured first, then the collections interleaved
-    rest = [k for k in keys if k not in FEATURED and k not in UNLISTED and int(k.split("/")[0]) < 6]
+    rest = [k for k in keys if k not in FEATURED and k not in UNLISTED and int(k.split("/")[0]) not in EVENTS]
     by_coll = {}
     for k in rest:
         by_coll.setdefault(k.split("/")[0], []).append(k)
@@ -105,7 +117,7 @@ def main():
         for c in sorted(by_coll):
             if by_coll[c]:
                 interleaved.append(by_coll[c].pop(0))
-    events = [k for k in keys if int(k.split("/")[0]) >= 6 and k not in FEATURED]
+    events = [k for k in keys if int(k.split("/")[0]) in EVENTS and k not in FEATURED]
     all_order = {k: i for i, k in enumerate(FEATURED + interleaved + events)}
     coll_order = {}
     counters = {}
@@ -129,7 +141,7 @@ def main():
         attrs = [("name", name), ("category", str(coll)), ("type", "Coins" if price else "Free"), ("price", str(price)),
                  ("online", b(online)), ("offset", f"{OFFSETS.get(k, 0.0):.2f}"), ("back", "false"),
                  ("raster_back", b(rb)), ("raster_front", b(rf)), ("color32", backdrop(coll, path)),
-                 ("new", b(k in NEW)), ("special", b(coll >= 6))]
+                 ("new", b(k in NEW)), ("special", b(coll in EVENTS))]
         counts["coins"] += bool(price)
         counts["online"] += online
         counts["new"] += k in NEW

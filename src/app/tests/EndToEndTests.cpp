@@ -137,7 +137,13 @@ TEST_F(EndToEnd, DownloadsTheCatalogueThenStartsOfflineFromTheCache) {
     ASSERT_EQ(offline.exitCode, 0) << offline.log;
     EXPECT_NE(offline.log.find("No internet access"), std::string::npos) << offline.log;
     EXPECT_EQ(ErrorLines(offline.log), "") << "offline is no fault";
-    EXPECT_NE(offline.log.find("Deserialized Tags count = 12"), std::string::npos) << offline.log;
+    // Every tag of the served document, the marked one included.
+    std::string served = Vk::Test::ReadText(serverDir / "vellumink-data/my_tags.xml");
+    size_t tagCount = 0;
+    for (size_t at = served.find("<tag "); at != std::string::npos; at = served.find("<tag ", at + 1))
+        ++tagCount;
+    EXPECT_NE(offline.log.find(fmt::format("Deserialized Tags count = {}", tagCount)), std::string::npos)
+        << offline.log;
     auto shot = ReadPng(dir / "shot.png");
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(At(*shot, 33, 450), 255, 255, 255));
@@ -293,9 +299,10 @@ TEST_F(EndToEnd, AColouredPictureReturnsToItsPageAndCellThenTheProfileOpens) {
     auto back = ReadPng(dir / "back.png");
     auto profile = ReadPng(dir / "profile.png");
     ASSERT_TRUE(page && back && profile);
-    // The handle sits behind the third tab, before and after the picture.
-    EXPECT_TRUE(Near(At(*page, 200, 297), 254, 165, 194, 30)) << "the third tab is active";
-    EXPECT_TRUE(Near(At(*back, 200, 297), 254, 165, 194, 30)) << "the same page after the picture";
+    // The handle sits behind the third tab, before and after the picture (probed above the
+    // tab's title, which moves a little with the number of tabs).
+    EXPECT_TRUE(Near(At(*page, 200, 282), 254, 165, 194, 30)) << "the third tab is active";
+    EXPECT_TRUE(Near(At(*back, 200, 282), 254, 165, 194, 30)) << "the same page after the picture";
     // The cell shows the new snapshot (the painted sky) and its progress bar.
     EXPECT_TRUE(Near(At(*page, 60, 380), 255, 255, 255)) << "an uncoloured preview at first";
     EXPECT_TRUE(Near(At(*back, 60, 380), 227, 246, 255)) << "the painted sky in the cell";

@@ -9,14 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "src/coloring/ui/GeneralUiManager.h"
 #include "src/struct/CommonStrings.h"
-#include "src/tutorial/TutorialBackButton.h"
-#include "src/tutorial/tests/TutorialSceneFixture.h"
+#include "src/tutorial/tests/TutorialScript.h"
 
 namespace Vellumink::Tutorial::Test {
 namespace {
@@ -28,75 +23,21 @@ int RunProgram(const std::string& command, const fs::path& log) {
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-std::string Point(Vec2 p) {
-    std::ostringstream out;
-    out << static_cast<int>(p.x + 0.5f) << ' ' << static_cast<int>(p.y + 0.5f);
-    return out.str();
-}
-
 // The menu, once started, loads its promo page.
 constexpr const char* MenuStarted = "Weekly promo page start loading.";
 
-class TutorialProgram : public TutorialSceneTest {
-protected:
-    Vec2 Label(int layer) {
-        auto p = mode->numbersData->data[static_cast<std::size_t>(layer)].position;
-        Engine::Vec3 w = scene.controller->GetTransform().TransformPoint({p.x, p.y, 0});
-        return Window({w.x, w.y});
-    }
-    Vec2 Picture(Vec2 p) {
-        Engine::Vec3 w = scene.controller->GetTransform().TransformPoint({p.x, p.y, 0});
-        return Window({w.x, w.y});
-    }
-    static Vec2 WindowCentre(const Engine::RectTransform& rect) {
-        Vec2 c = rect.ScreenRect().Center();
-        return {c.x, static_cast<float>(Engine::Screen::Height()) - c.y};
-    }
-};
+using TutorialProgram = TutorialScriptTest;
 
 TEST_F(TutorialProgram, ANewUserFollowsEachHintFinishesAndLandsInTheMenu) {
-    Open();
     const fs::path shots =
         std::getenv("VK_TUTORIAL_SHOTS") ? fs::path(std::getenv("VK_TUTORIAL_SHOTS")) : content.Path();
     fs::create_directories(shots);
     auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
-    const int colours = Data().GetUniqueColorsCount();
-    std::vector<std::vector<int>> layersOf;
-    for (int c = 0; c < colours; ++c)
-        layersOf.push_back(Data().GetCurrentLayersById(c));
-    Vec2 centre{270, 330};
-    auto* back = app->GetWorld().FindObjectOfType<TutorialBackButton>();
-    auto* zoomOut = scene.controller->uiManager->zoomOutButton.Get();
-    ASSERT_TRUE(back && zoomOut);
-    Engine::Canvas::PrepareAll();  // the canvases scaled to the screen, as before a draw
-    Vec2 backAt = WindowCentre(*back->GetComponent<Engine::RectTransform>());
-    Vec2 zoomOutAt = WindowCentre(*zoomOut->GetComponent<Engine::RectTransform>());
-
-    std::string script = "wait 2.5\n" + shot("1_tap.png");
-    for (int c = 0; c < colours; ++c) {
-        if (c == tutorial->config.colorIdForPinch) {
-            script += "wait 1.2\n" + shot("3_pinch.png");
-            script += "down " + Point(centre - Vec2{50, 0}) + " " + Point(centre + Vec2{50, 0}) + "\n";
-            script += "move " + Point(centre - Vec2{170, 0}) + " " + Point(centre + Vec2{170, 0}) + " 0.6\n";
-            script += "up\nwait 0.8\n" + shot("4_zoomed.png");
-            script += "tap " + Point(zoomOutAt) + "\nwait 1.5\n";
-        }
-        if (c == tutorial->config.colorIdForLongTap) {
-            script += "wait 1.2\n" + shot("5_longtap.png");
-            script += "down " + Point(Picture(mode->_hardcodedLongTapPositionFrom)) + "\nwait 1.1\n";
-            script += "move " + Point(Picture(mode->_hardcodedLongTapPositionTo)) + " 0.8\n";
-            script += shot("6_dragging.png") + "up\nwait 0.5\n";
-        }
-        for (std::size_t i = 0; i < layersOf[static_cast<std::size_t>(c)].size(); ++i)
-            script += "tap " + Point(Label(layersOf[static_cast<std::size_t>(c)][i])) + "\nwait 0.05\n";
-        if (c == 0)
-            script += "wait 0.3\n" + shot("2_congratulation.png");
-    }
-    script += "wait 1.5\n" + shot("7_finished.png") + "wait 3.5\n" + shot("8_hand_at_back.png");
+    std::string script = FollowEveryHint(shot);
+    ASSERT_FALSE(script.empty());
+    script += "wait 5\n" + shot("9_menu_consent.png");
     // The menu: its first start asks for consent, then the day's coins come.
-    script += "tap " + Point(backAt) + "\nwait 5\n" + shot("9_menu_consent.png");
     script += "tap 270 888\nwait 2\ntap 270 655\nwait 3\n" + shot("9_menu.png") + "quit\n";
-    Close();
 
     Vk::Test::TempDir dir;
     const fs::path data = dir / "data";
