@@ -24,6 +24,7 @@
 #include "src/menu/PromoBlockBuilder.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/menu/TabsManager.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Menu {
 
@@ -209,7 +210,10 @@ void BuildMenuScene(Scene& scene) {
         }
     };
     Ref<CategoriesGridAdapter> pagesRef(&pages);
-    importPanel->ready = [pagesRef] { return pagesRef && pagesRef->FirstPageBuilt(); };
+    // Waiting files start once the menu is in view, so that their progress shows.
+    importPanel->ready = [pagesRef] {
+        return pagesRef && pagesRef->FirstPageBuilt() && Struct::GameSessionData::MenuWasLoaded;
+    };
     importPanel->onImported = [pagesRef, tabsRef](std::int32_t, const std::string&) {
         const int page = pagesRef ? pagesRef->RebuildGallery() : -1;
         if (tabsRef && page >= 0)

@@ -12,20 +12,6 @@ namespace {
 // A rendering layer no scene's camera looks at, so the menu never shows the drawing.
 constexpr int PreviewLayer = 31;
 
-struct WhiteRegions : Engine::Vector::IColorModifier {
-    void PrepareForRendering(std::vector<Engine::Vector::Layer>& layers,
-                             const Engine::Vector::VectorPicture& picture, bool) override {
-        const auto n = static_cast<std::size_t>(
-            std::min(picture.ColorableLayerCount(), static_cast<int>(layers.size())));
-        for (std::size_t i = 0; i < n; ++i) {
-            for (auto& shape : layers[i].shapes) {
-                if (shape.fill)
-                    shape.fill = Engine::Color32{255, 255, 255, 255};
-            }
-        }
-    }
-};
-
 }  // namespace
 
 std::vector<std::uint8_t> RenderPreviewPng(Engine::World& world, const Engine::Vector::VectorPicture& picture,
@@ -37,7 +23,7 @@ std::vector<std::uint8_t> RenderPreviewPng(Engine::World& world, const Engine::V
     // Far from every scene's camera, whatever its culling.
     holder.GetTransform().SetPosition({100000 - picture.canvas.Center().x, -picture.canvas.Center().y, 0});
     auto& renderer = holder.AddComponent<Engine::PictureRenderer>();
-    WhiteRegions white;
+    Engine::Vector::WhiteRegions white;
     renderer.AddModifier(white);
     renderer.SetPicture(std::make_shared<Engine::Vector::VectorPicture>(picture));
 
