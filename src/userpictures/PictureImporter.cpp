@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "src/userpictures/PreviewImage.h"
@@ -28,6 +29,7 @@ struct PictureImporter::Job {
 
 void PictureImporter::Request(std::filesystem::path file) {
     Requests().push_back(std::move(file));
+    Engine::RequestRedraw();  // a frame for the gallery to take it
 }
 
 bool PictureImporter::HasRequests() {
@@ -56,6 +58,7 @@ bool PictureImporter::Import(std::filesystem::path file) {
         job->result = ImportPicture(job->file, &job->progress);
         job->done.store(true, std::memory_order_release);
     });
+    Engine::RequestRedraw();
     onStarted.Invoke();
     return true;
 }
@@ -65,8 +68,13 @@ float PictureImporter::Progress() const {
 }
 
 void PictureImporter::Update() {
-    if (_job && _job->done.load(std::memory_order_acquire))
+    if (_job && _job->done.load(std::memory_order_acquire)) {
         Finish();
+    } else if (_job) {
+        // The work ends without an event of its own: keep frames coming to see it end, and
+        // to show its progress.
+        Engine::RequestRedraw();
+    }
 }
 
 void PictureImporter::Finish() {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Core.h"
 #include "src/preprocessing/ColorOrder.h"
 #include "src/userpictures/PaletteMerge.h"
 #include "src/userpictures/PictureImport.h"
+#include "src/userpictures/PictureImporter.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Vellumink::UserPictures;
@@ -156,4 +158,25 @@ TEST(PictureImportTest, RealWorldPicturesImport) {
         EXPECT_LE(r.colors, MaxPaletteColors);
         EXPECT_EQ(r.numbers.data.size(), static_cast<std::size_t>(r.picture->ColorableLayerCount()));
     }
+}
+
+TEST(PictureImporterTest, KeepsFramesComingWhileItWorksThenReportsTheRefusal) {
+    Vk::Test::TempDir dir;
+    // Long enough work to be seen running, refused at its end.
+    Vk::Test::WriteText(dir / "bad.svg", ManyRects(MaxRegions + 1, 10));
+    Engine::Application app;
+    auto& importer = app.GetWorld().CreateObject("Importer").AddComponent<PictureImporter>();
+    std::string why;
+    importer.onFailed.Add([&](const std::string& reason) { why = reason; });
+    ASSERT_TRUE(importer.Import(dir / "bad.svg"));
+    EXPECT_FALSE(importer.Import(dir / "bad.svg")) << "one import at a time";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (importer.Busy() && std::chrono::steady_clock::now() < giveUp) {
+        app.Step(1.0 / 60.0);
+        if (importer.Busy()) {
+            EXPECT_EQ(app.SecondsUntilNextFrame(), 0.0) << "a frame is asked for while it works";
+        }
+    }
+    EXPECT_FALSE(importer.Busy());
+    EXPECT_EQ(why, ErrorMessage(ImportError::TooManyRegions));
 }
