@@ -41,10 +41,11 @@ function(vk_tests name)
 endfunction()
 
 # vk_bench(NAME SOURCES ... DEPS ...)
+# Every benchmark runs inside a temporary folder of its own (bench/support/BenchMain.cpp).
 function(vk_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(VK_BUILD_BENCH)
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main vk_warnings)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vk_bench_main vk_warnings)
   endif()
 endfunction()

@@ -17,17 +17,31 @@ public:
         : RenderDevice(w, h, s), _window(window), _context(context) {}
 
     ~Sdl2Gles3Device() override {
+        if (_inFlight)
+            glDeleteSync(_inFlight);
         SDL_GL_DeleteContext(_context);
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void Present() override { SDL_GL_SwapWindow(_window); }
+    // Nothing else bounds how far the CPU runs ahead of the GL work: an offscreen surface
+    // (or a swap interval of 0) returns at once, and the driver's queue, with the memory of
+    // every frame in it, grows without limit. Each frame waits for the one before it.
+    void Present() override {
+        SDL_GL_SwapWindow(_window);
+        if (_inFlight) {
+            glClientWaitSync(_inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, FrameWaitLimit);
+            glDeleteSync(_inFlight);
+        }
+        _inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
     void* NativeWindow() const override { return _window; }
 
 private:
+    static constexpr GLuint64 FrameWaitLimit = 1'000'000'000;  // ns
     SDL_Window* _window;
     SDL_GLContext _context;
+    GLsync _inFlight = nullptr;
 };
 
 }  // namespace

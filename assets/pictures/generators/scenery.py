@@ -182,6 +182,37 @@ class Scene(K.Picture):
             return super().ellipse(cx, cy, rx, ry, color)
         return self.poly(K.ellipse_pts(cx, cy, rx, ry, a), color)
 
+    MAX_COLOURS = 28
+
+    def save(self, path, prune=True):
+        self.limit_palette(self.MAX_COLOURS)
+        return super().save(path, prune)
+
+    def limit_palette(self, most):
+        """Folds the least used of the two closest colours into the other until at most
+        `most` are left, so a busy scene keeps a palette one can work through."""
+        def rgb(c):
+            return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+        while True:
+            uses = {}
+            for r in self.regions:
+                uses[r.color] = uses.get(r.color, 0) + 1
+            if len(uses) <= most:
+                return
+            cols = sorted(uses)
+            best = None
+            for i, a in enumerate(cols):
+                for b in cols[i + 1:]:
+                    d = sum((x - y) ** 2 for x, y in zip(rgb(a), rgb(b)))
+                    if best is None or d < best[0]:
+                        best = (d, a, b)
+            _, a, b = best
+            keep, drop = (a, b) if uses[a] >= uses[b] else (b, a)
+            for r in self.regions:
+                if r.color == drop:
+                    r.color = keep
+
     def shape(self, anchors, color, tension=1.0):
         return self.poly(curve(anchors, True, tension), color)
 
@@ -524,3 +555,33 @@ def cobbles(p, x0, y0, x1, y1, rows, col, shade, seed=3):
                            (x + 4, y0 + (r + 1) * rh - 4)], True, 0.5)
             p.poly(stone, col if rng.next() < 0.6 else shade)
             x += ww
+
+
+def pebbles(p, x0, x1, y0, y1, n, cols, seed=1):
+    rng = K.Rng(seed)
+    for i in range(n):
+        x = rng.uniform(x0, x1)
+        y = rng.uniform(y0, y1)
+        r = rng.uniform(9, 18)
+        p.ellipse(x, y, r * 1.4, r, cols[i % len(cols)])
+
+
+def school(p, cx, cy, cols, rows, s, body, fin, stripe, facing=1, seed=1, dx=None, dy=None):
+    rng = K.Rng(seed)
+    dx = dx or s * 2.9
+    dy = dy or s * 1.9
+    for r in range(rows):
+        for c in range(cols):
+            fish(p, cx + (c - (cols - 1) / 2) * dx + (dx / 2 if r % 2 else 0) + rng.uniform(-s * 0.3, s * 0.3),
+                 cy + (r - (rows - 1) / 2) * dy + rng.uniform(-s * 0.3, s * 0.3), s, body, fin, stripe, facing)
+
+
+@subject
+def sponge(p, x, y, h, col, rim, n=3):
+    for k in range(n):
+        tx = x + (k - (n - 1) / 2) * h * 0.32
+        th = h * (0.7 + 0.3 * ((k * 7) % 3) / 2)
+        w = h * 0.24
+        p.poly(curve([(tx - w / 2, y, 0), (tx - w * 0.55, y - th * 0.6), (tx - w / 2, y - th, 0), (tx + w / 2, y - th, 0),
+                      (tx + w * 0.55, y - th * 0.6), (tx + w / 2, y, 0)]), col)
+        p.ellipse(tx, y - th, w / 2, w * 0.2, rim)

@@ -10,7 +10,7 @@ COLLECTION = 9
 
 
 @S.subject
-def balloon_shape(p, x, y, r, cols, basket, rope, shade=None):
+def balloon_shape(p, x, y, r, cols, basket, rope, shade=None, k=7):
     """A hot-air balloon: gores of alternating colours, a skirt, ropes and a basket."""
     top = y - r
     bot = y + r * 1.05
@@ -18,7 +18,6 @@ def balloon_shape(p, x, y, r, cols, basket, rope, shade=None):
                  (x + r * 0.7, top + r * 0.2), (x + r, y - r * 0.1), (x + r * 0.55, y + r * 0.55)])
     p.poly(env, cols[0])
     n = len(cols)
-    k = 7
     for i in range(1, k, 2):
         # a gore between two meridians
         a, b = i / k, (i + 1) / k
@@ -346,8 +345,15 @@ def lake_cabin():
     for i, x in enumerate(range(-30, 1080, 70)):
         S.pine(p, x, 560 + (i % 3) * 8, 200 + (i * 53) % 70, "#2e7d32" if i % 2 else "#388e3c", "#1b5e20", "#4e342e", 2)
     S.water(p, 560, 1024, ["#4fc3f7", "#29b6f6", "#03a9f4"], 5, 2.5)
-    for x, y, w in ((200, 640, 160), (520, 700, 220), (850, 650, 140), (330, 820, 200)):
+    for x, y, w in ((200, 640, 160), (520, 700, 220), (850, 650, 140), (330, 820, 200), (80, 720, 100), (620, 620, 120),
+                    (140, 960, 160), (600, 990, 140), (420, 600, 90)):
         S.ripple(p, x, y, w, "#b3e5fc")
+    # the far shore on the left, a nearer row of pines on a spit of land
+    p.poly(curve([(0, 590, 0), (200, 600), (380, 640), (420, 660, 0), (0, 680, 0)]), "#7cb342")
+    for i, x in enumerate(range(10, 400, 44)):
+        S.pine(p, x, 650 - i * 5, 150 + (i * 29) % 60, "#43a047" if i % 2 else "#2e7d32", "#1b5e20", "#4e342e", 3)
+    for x, y, w in ((60, 690, 80), (180, 680, 60), (330, 670, 70)):
+        S.rock(p, x, y, w, w * 0.5, "#90a4ae", "#607d8b", x)
     # the near shore with the cabin
     p.poly(curve([(560, 760, 0), (640, 700), (800, 680), (1024, 690, 0), (1024, 900, 0), (700, 880)]), "#9ccc65")
     p.poly(S.below(curve([(560, 760, 0), (640, 700), (800, 680), (1024, 690, 0), (1024, 900, 0), (700, 880)]),
@@ -467,9 +473,169 @@ def harbour():
     return p
 
 
+def patchwork(p, y0, cols, seed=2, width=(160, 300), hedges=None):
+    """Fields in rows of curved strips down to the bottom of the frame, the near ones bigger."""
+    rng = K.Rng(seed)
+    y = y0
+    row = 0
+    while y < p.h:
+        h = 40 + row * 28
+        x = -40
+        while x < p.w:
+            w = rng.uniform(*width) * (1 + row * 0.2)
+            top = y + 8 * math.sin(x / 90 + row)
+            p.poly(curve([(x, top, 0), (x + w, top + 6, 0), (x + w + 12, top + h + 8, 0), (x - 12, top + h, 0)], True, 0.6),
+                   cols[int(rng.next() * len(cols)) % len(cols)])
+            if hedges and row > 0 and x + w < p.w - 20:
+                S.bush(p, x + w + 4, top + 6, 16 + row * 5, hedges[0], hedges[1], x)
+            x += w
+        y += h
+        row += 1
+
+
+def balloon_festival():
+    p = S.Scene()
+    S.sky(p, ["#81d4fa", "#b3e5fc", "#e1f5fe"], 620)
+    S.sun(p, 900, 110, 56, "#fff59d", ["#fffde7"])
+    for x, y, w in ((160, 120, 200), (560, 90, 170), (800, 300, 150), (300, 420, 180)):
+        S.cloud(p, x, y, w, "#ffffff", "#e1f5fe")
+    S.ridge(p, 640, 70, "#a5d6a7", 1.4, 0.3)
+    patchwork(p, 640, ["#c5e1a5", "#aed581", "#dce775", "#fff59d", "#9ccc65", "#ffe082"], 4, (110, 200),
+              ("#66bb6a", "#388e3c"))
+    for x, gy, h in ((80, 700, 170), (180, 710, 140), (880, 705, 160), (960, 700, 130), (560, 690, 120), (420, 700, 110)):
+        S.tree(p, x, gy, h, "#66bb6a", "#388e3c", "#6d4c41", None, x)
+    for x, w in ((650, 110), (300, 90)):
+        S.house(p, x, 720, w, w * 0.64, "#fff8e1", "#ffe0b2", "#e57373", "#c62828", "#b3e5fc", "#ffffff", "#8d6e63", False, 2,
+                1, 0.3)
+    balloon_shape(p, 300, 280, 150, ["#ef5350", "#fff176", "#ffffff"], "#a1887f", "#6d4c41", "#c62828", 11)
+    balloon_shape(p, 700, 420, 110, ["#42a5f5", "#fff176", "#e3f2fd"], "#a1887f", "#6d4c41", "#1e88e5", 9)
+    balloon_shape(p, 560, 170, 80, ["#ab47bc", "#ffb74d", "#ffffff"], "#a1887f", "#6d4c41", "#8e24aa", 9)
+    balloon_shape(p, 880, 560, 70, ["#66bb6a", "#fff176", "#ffffff"], "#a1887f", "#6d4c41", "#43a047")
+    balloon_shape(p, 110, 520, 60, ["#ff7043", "#4fc3f7", "#ffffff"], "#a1887f", "#6d4c41", "#e64a19")
+    balloon_shape(p, 950, 360, 46, ["#ef5350", "#ffffff", "#ffffff"], "#a1887f", "#6d4c41", "#c62828", 5)
+    balloon_shape(p, 470, 520, 40, ["#ffb74d", "#ab47bc", "#ffffff"], "#a1887f", "#6d4c41", "#fb8c00", 5)
+    for x, y, s in ((420, 440, 18), (450, 420, 14), (780, 200, 16)):
+        S.gull(p, x, y, s, "#455a64")
+    return p
+
+
+def village():
+    p = S.Scene()
+    S.sky(p, ["#ffe0b2", "#ffecb3", "#fff8e1"], 420)
+    S.sun(p, 820, 150, 70, "#ffca28", ["#ffe082"])
+    S.cloud(p, 250, 110, 200, "#ffffff", "#ffecb3")
+    S.ridge(p, 420, 80, "#c5e1a5", 1.0, 0.7)
+    S.ridge(p, 470, 50, "#aed581", 1.6, 2.0)
+    # a church on the hill
+    with p.obj():
+        cx, cy = 760, 430
+        p.rect(cx - 60, cy - 120, 120, 120, "#fff8e1")
+        p.rect(cx - 30, cy - 250, 60, 140, "#ffe0b2")
+        p.poly([(cx - 40, cy - 250), (cx, cy - 330), (cx + 40, cy - 250)], "#5d4037")
+        p.poly([(cx - 70, cy - 120), (cx, cy - 170), (cx + 70, cy - 120)], "#8d6e63")
+        p.poly(curve([(cx - 12, cy - 170, 0), (cx - 12, cy - 205), (cx, cy - 218), (cx + 12, cy - 205), (cx + 12, cy - 170, 0)]),
+               "#4fc3f7")
+        p.poly(curve([(cx - 20, cy, 0), (cx - 20, cy - 50), (cx, cy - 66), (cx + 20, cy - 50), (cx + 20, cy, 0)]), "#6d4c41")
+    gy = 700
+    specs = [(10, 220, 210, "#ffccbc", "#ffab91", "#8d6e63", "#5d4037"), (250, 200, 250, "#fff9c4", "#fff176", "#e57373", "#c62828"),
+             (470, 210, 200, "#dcedc8", "#c5e1a5", "#8d6e63", "#5d4037"), (700, 240, 240, "#e1f5fe", "#b3e5fc", "#e57373", "#c62828")]
+    for x, w, h, wall, shade, roof, roof_shade in specs:
+        S.house(p, x, gy, w * 0.8, h, wall, shade, roof, roof_shade, "#4fc3f7", "#fafafa", roof_shade, True, 2,
+                2 if h > 220 else 1, 0.22)
+        top = gy - h
+        rw = w * 0.8
+        S.roof_tiles(p, [(x + rw / 2 + 6, top - rw * 0.42 + 6), (x + rw + 8, top - 2), (x + rw + rw * 0.22 + 8, top - rw * 0.055 - 2),
+                         (x + rw / 2 + rw * 0.22 + 6, top - rw * 0.42 - rw * 0.055 + 6)], 3, 2, roof, roof_shade)
+    # the street in cobbles, a fountain and flower pots
+    p.rect(0, gy, 1024, 324, "#bcaaa4")
+    S.cobbles(p, 0, gy + 6, 1024, 1024, 6, "#d7ccc8", "#a1887f", 11)
+    with p.obj():
+        fx, fy = 512, 900
+        p.ellipse(fx, fy, 170, 50, "#90a4ae")
+        p.ellipse(fx, fy - 10, 140, 34, "#4fc3f7")
+        p.rect(fx - 22, fy - 130, 44, 110, "#b0bec5")
+        p.ellipse(fx, fy - 130, 80, 22, "#90a4ae")
+        for s in (-1, 1):
+            p.poly(S.tube([(fx, fy - 150), (fx + s * 60, fy - 190), (fx + s * 110, fy - 40)], 16, 8), "#b3e5fc")
+    for x in (150, 860):
+        plant_pot(p, x, 990, 110, 90, "#ff8a65", "#f4511e")
+        S.bush(p, x, 880, 80, "#81c784", "#4caf50", x)
+        for k in range(3):
+            S.flower(p, x - 40 + k * 40, 870 - (k % 2) * 30, 20, "#f06292", "#fff176")
+    S.tree(p, 990, gy + 20, 300, "#81c784", "#4caf50", "#6d4c41")
+    return p
+
+
+def lighthouse_coast():
+    p = S.Scene()
+    S.sky(p, ["#4a148c", "#6a1b9a", "#ad1457", "#ef6c00", "#ffb74d"], 600)
+    S.sun(p, 260, 580, 90, "#fff176", ["#ffe082"])
+    for x, y, w in ((160, 160, 220), (620, 120, 180), (880, 280, 160)):
+        S.cloud(p, x, y, w, "#f8bbd0", "#f48fb1")
+    for x, y, s in ((420, 260, 22), (470, 230, 18), (520, 270, 16)):
+        S.gull(p, x, y, s, "#311b92")
+    S.water(p, 590, 1024, ["#5c6bc0", "#3f51b5", "#3949ab", "#303f9f", "#283593"], 6, 2.5)
+    for x, y, w in ((260, 640, 200), (260, 690, 150), (260, 740, 110), (120, 820, 140), (480, 880, 160), (200, 960, 180)):
+        S.ripple(p, x, y, w, "#ffb74d")
+    # cliffs in layers of rock
+    for x, y, w, h, c, sh, sd in ((820, 1024, 600, 420, "#8d6e63", "#6d4c41", 1), (600, 1024, 300, 180, "#a1887f", "#795548", 2),
+                                  (960, 1024, 260, 520, "#795548", "#5d4037", 3)):
+        S.rock(p, x, y, w, h, c, sh, sd)
+    p.poly(curve([(560, 650, 0), (640, 610), (800, 596), (980, 600, 0), (1024, 620, 0), (1024, 660, 0), (700, 660)]), "#7cb342")
+    lighthouse_tower(p, 800, 620, 380, 130, "#fafafa", "#e53935", "#bdbdbd", "#fff59d", "#b71c1c", "#37474f")
+    # the keeper's house
+    S.house(p, 600, 650, 130, 90, "#fff8e1", "#ffe0b2", "#e53935", "#b71c1c", "#fff59d", "#fafafa", "#6d4c41", True, 1, 1, 0.3)
+    # beams of light
+    p.poly([(760, 200), (380, 130), (380, 230)], "#fff9c4")
+    p.poly([(840, 200), (1024, 150), (1024, 240)], "#fff9c4")
+    ocean_mod = __import__("ocean")
+    ocean_mod.sailboat_shape(p, 380, 790, 80, "#6d4c41", "#4e342e", "#fff8e1", "#ffe0b2", "#4e342e", "#e53935")
+    for x in range(600, 1024, 60):
+        S.tuft(p, x, 660, 30, "#558b2f")
+    return p
+
+
+def farm():
+    p = S.Scene()
+    S.sky(p, ["#b3e5fc", "#c9ecfb", "#e1f5fe"], 520)
+    S.sun(p, 140, 130, 60, "#fff59d", ["#fffde7"])
+    S.cloud(p, 620, 140, 220, "#ffffff", "#e1f5fe")
+    S.ridge(p, 560, 60, "#c5e1a5", 1.1, 0.5)
+    patchwork(p, 560, ["#dce775", "#c5e1a5", "#fff59d"], 6)
+    with p.obj():
+        bx, gy = 420, 760
+        p.poly([(bx, gy), (bx, gy - 220), (bx + 160, gy - 330), (bx + 320, gy - 220), (bx + 320, gy)], "#e53935")
+        p.poly([(bx - 14, gy - 214), (bx + 160, gy - 344), (bx + 334, gy - 214), (bx + 320, gy - 200), (bx + 160, gy - 318),
+                (bx, gy - 200)], "#fafafa")
+        p.rect(bx + 100, gy - 150, 120, 150, "#c62828")
+        for s in (0, 1):
+            p.poly([(bx + 100 + s * 60, gy - 150), (bx + 160 + s * 60, gy - 150), (bx + 160 + s * 60, gy)] if s == 0 else
+                   [(bx + 160, gy - 150), (bx + 220, gy - 150), (bx + 160, gy)], "#fafafa")
+        p.rect(bx + 130, gy - 270, 60, 50, "#fff59d")
+        p.rect(bx + 340, gy - 300, 110, 300, "#b0bec5")
+        p.poly(curve([(bx + 340, gy - 300, 0), (bx + 360, gy - 350), (bx + 395, gy - 365), (bx + 430, gy - 350), (bx + 450, gy - 300, 0)]),
+               "#78909c")
+        for k in range(4):
+            p.rect(bx + 340, gy - 270 + k * 70, 110, 14, "#90a4ae")
+    S.fence(p, 0, 1024, 860, 90, "#fff8e1", "#d7ccc8")
+    S.tree(p, 150, 780, 380, "#66bb6a", "#388e3c", "#6d4c41", "#4e342e", 1)
+    # a sheep in the meadow
+    with p.obj():
+        sx, sy = 760, 960
+        for dx in (-50, -20, 30, 60):
+            p.rect(sx + dx - 8, sy - 20, 16, 50, "#424242")
+        p.poly(S.bumps(sx, sy - 50, 110, 60, 7, 0.12), "#fafafa")
+        p.ellipse(sx - 120, sy - 70, 36, 42, "#424242")
+        p.circle(sx - 130, sy - 78, 7, "#ffffff")
+    for x, y, c in ((80, 970, "#f48fb1"), (320, 990, "#fff59d"), (480, 960, "#ce93d8"), (950, 990, "#f48fb1")):
+        S.flower(p, x, y, 26, c, "#ffb300")
+    return p
+
+
 PICTURES_MEDIUM = [("fox_clearing", fox_clearing), ("cat_window", cat_window), ("lake_cabin", lake_cabin),
-                   ("street", street)]
-PICTURES_DETAILED = [("harbour", harbour)]
+                   ("street", street), ("farm", farm)]
+PICTURES_DETAILED = [("harbour", harbour), ("balloon_festival", balloon_festival), ("village", village),
+                     ("lighthouse_coast", lighthouse_coast)]
 
 
 PICTURES = [("balloon", balloon), ("lighthouse", lighthouse), ("cottage", cottage), ("windmill", windmill), ("tent", tent)] + PICTURES_MEDIUM + PICTURES_DETAILED
