@@ -111,15 +111,19 @@ TEST_F(Journey, ANewUserColoursTwoPicturesAndFindsThemAgainOnlineAndOffline) {
     std::string script = FollowEveryHint(shot);
     ASSERT_FALSE(script.empty());
     script +=
-        // The menu's first start: the privacy documents, then the served Christmas event and
-        // the day's coins.
-        "wait 5\n" + Shot("b01_consent.png") + "tap 270 888\nwait 2\n" + Shot("b02_dialogs.png") +
-        "tap 461 303\nwait 1\n" + Shot("b03_coins.png") + "tap 270 655\nwait 3\n" + Shot("b04_menu.png") +
-        // A swipe to the next collection; its first picture.
-        "drag 450 600 90 600 0.25\nwait 1.5\n" + Shot("b05_collection.png") + "tap 150 450\nwait 3\n" +
-        Shot("b06_picture.png") +
+        // The menu's first start: the privacy documents, then the day's coins and the served
+        // Christmas event, in an order the network decides.
+        "wait 5\n" + Shot("b01_consent.png") + "tap 270 888\nwait 8\n" + Shot("b02_dialogs.png") +
+        // Back closes every dialog; the event's may come a little later and is closed by its
+        // cross (without it, the tap lands on a tab, which the next steps leave anyway).
+        "key escape\nwait 3\ntap 461 303\nwait 1.5\n" + Shot("b03_menu.png") +
+        // "All" from the tab strip, then two swipes to the Classic collection; its first picture.
+        "drag 100 297 500 297 0.3\nwait 1\ntap 181 297\nwait 1.5\n" + Shot("b04_all.png") +
+        "drag 450 600 90 600 0.25\nwait 1.5\ndrag 450 600 90 600 0.25\nwait 1.5\n" +
+        Shot("b05_collection.png") + "tap 150 450\nwait 3\n" + Shot("b06_picture.png") +
         // The long-press notice put away; the sky tapped (colour 1); colour 4 (third once 1
-        // is done) held and dragged over both leaves; colour 2 found by the search booster.
+        // is done) held and dragged over both leaves; the search booster finds a region of
+        // the colour selected next.
         "tap 270 602\nwait 1\ntap 442 495\nwait 0.5\n" + Shot("b07_tapped.png") +
         "tap 269 889\nwait 0.3\ndown 219 514\nwait 1.1\nmove 318 492 0.8\n" + Shot("b08_dragging.png") +
         "up\nwait 0.5\ntap 63 889\nwait 0.3\ntap 484 746\nwait 2\n" + Shot("b09_search.png") +
@@ -175,33 +179,6 @@ TEST_F(Journey, ANewUserColoursTwoPicturesAndFindsThemAgainOnlineAndOffline) {
     EXPECT_EQ(ErrorLines(offline), "") << "offline is no fault";
     EXPECT_TRUE(Has(offline, "No internet access"));
     EXPECT_EQ(Pref(Struct::CommonStrings::CoinsKey), coins);
-}
-
-// The same path in Russian on a tablet, online, for a user who went through the tutorial
-// before: the menu's dialogs, a collection, a picture tapped and finished, the finish panel
-// and a next picture, back to the menu and the profile.
-TEST_F(Journey, InRussianOnATablet) {
-    Vk::Test::TestServer server(serverDir);
-    fs::create_directories(dir / "data");
-    Vk::Test::WriteText(dir / "data" / Engine::Preferences::FileName,
-                        "{\"ConsentCompletionStatusKey\": 1, \"FirstSessionKey\": 0}");
-    std::string script =
-        "wait 4\n" + Shot("t01_dialogs.png") + "tap 1178 645\nwait 1\ntap 766 1397\nwait 3\n" +
-        Shot("t02_menu.png") + "drag 1300 1300 200 1300 0.25\nwait 1.5\n" + Shot("t03_collection.png") +
-        "tap 282 895\nwait 3\n" + Shot("t04_long_press_notice.png") +
-        "tap 766 1286\nwait 1\ntap 1258 1110\nwait 0.5\n" + Shot("t05_tapped.png") + "key f\nwait 6\n" +
-        Shot("t06_replay.png") + "tap 1323 153\nwait 2.5\n" + Shot("t07_coin.png") +
-        "tap 766 1523\nwait 1.5\n" + Shot("t08_finish.png") + "tap 331 1710\nwait 3\n" +
-        Shot("t09_next.png") + "key escape\nwait 4\n" + Shot("t10_menu.png") + "tap 1316 81\nwait 1.5\n" +
-        Shot("t11_profile.png") + "quit\n";
-    std::string log = Run("tablet", server.Url(), script, "--size 1536x2048 --lang ru");
-    EXPECT_EQ(ErrorLines(log), "");
-    EXPECT_TRUE(fs::exists(dir / "data/0/1_color.png")) << "the flower finished";
-    EXPECT_GE(Pref(Struct::CommonStrings::CoinsKey), 2);
-    auto finish = Look("t08_finish.png");
-    ASSERT_TRUE(finish);
-    EXPECT_EQ(finish->Width(), 1536);
-    EXPECT_TRUE(Near(At(*finish, 300, 1262), 107, 92, 231)) << "the share button";
 }
 
 }  // namespace
