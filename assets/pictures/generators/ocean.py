@@ -82,9 +82,10 @@ def seahorse_shape(p, x, y, s, body, belly, fin, eye="#263238"):
            fin)
     p.poly(torso, body)
     p.poly(S.left_of(torso, lambda t: x - s * 0.05 + (t - y) * 0.2), belly)
-    head = curve([(x - s * 0.2, y - s * 0.5), (x - s * 0.05, y - s * 0.95), (x + s * 0.2, y - s * 0.9), (x + s * 0.2, y - s * 0.6),
-                  (x - s * 0.05, y - s * 0.62), (x - s * 0.35, y - s * 0.6, 0), (x - s * 0.55, y - s * 0.62, 0),
-                  (x - s * 0.55, y - s * 0.72, 0), (x - s * 0.3, y - s * 0.75)])
+    head = curve([(x - s * 0.22, y - s * 0.5), (x - s * 0.2, y - s * 0.85), (x + s * 0.02, y - s * 0.98), (x + s * 0.2, y - s * 0.88),
+                  (x + s * 0.2, y - s * 0.6), (x - s * 0.02, y - s * 0.55)])
+    p.poly(S.tube([(x - s * 0.12, y - s * 0.72), (x - s * 0.35, y - s * 0.66), (x - s * 0.58, y - s * 0.62)], s * 0.16, s * 0.1),
+           body)
     p.poly(head, body)
     for k in range(3):
         p.poly(lens((x + s * (0.02 + 0.08 * k), y - s * (0.92 - 0.05 * k)), (x + s * (0.2 + 0.08 * k), y - s * (1.08 - 0.08 * k)),
