@@ -134,8 +134,7 @@ def sailboat():
         S.ripple(p, 512, y, w, "#ffcc80")
     sailboat_shape(p, 360, 700, 190, "#8d6e63", "#5d4037", "#fff8e1", "#ffe0b2", "#4e342e", "#e53935")
     for x, y in ((760, 240), (820, 300)):
-        p.poly(curve([(x - 36, y, 0), (x - 16, y - 12), (x, y + 2, 0), (x + 16, y - 12), (x + 36, y, 0), (x + 16, y - 5),
-                      (x, y + 9, 0), (x - 16, y - 5)]), "#4a148c")
+        S.gull(p, x, y, 36, "#4a148c")
     return p
 
 

@@ -93,8 +93,7 @@ def lighthouse():
     S.rock(p, 900, 930, 300, 140, "#a1887f", "#795548", 2)
     lighthouse_tower(p, 640, 720, 480, 170, "#fafafa", "#e53935", "#bdbdbd", "#fff59d", "#b71c1c", "#37474f")
     for x, y in ((300, 260), (360, 210)):
-        p.poly(curve([(x - 40, y, 0), (x - 18, y - 14), (x, y + 2, 0), (x + 18, y - 14), (x + 40, y, 0), (x + 18, y - 6),
-                      (x, y + 10, 0), (x - 18, y - 6)]), "#37474f")
+        S.gull(p, x, y, 40, "#37474f")
     return p
 
 
