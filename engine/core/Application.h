@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -69,10 +70,29 @@ public:
     enum class Clock { Real, Fixed };
     // Runs frames until Quit: on the real clock (dt measured, at most MaxFramesPerSecond),
     // or a fixed 1/60 s per frame as fast as possible; then sends the pause (true) once.
+    // On the real clock nothing runs while nothing is due (see RequestRedraw): the loop waits
+    // for a platform event or the next timed wait, and the frame after the wait gets the
+    // whole waited time as its delta.
     void Run(Clock clock);
     // The real clock's frame cap; it may change while running. 0 or less: 60.
     void SetMaxFramesPerSecond(double fps) { _maxFramesPerSecond = fps > 0 ? fps : 60.0; }
     double MaxFramesPerSecond() const { return _maxFramesPerSecond; }
+
+    // Another frame is wanted: whatever changes what the screen shows, or animates by itself
+    // frame after frame, asks for one (every frame that runs is drawn). Input, running tweens,
+    // sequences waiting for a frame or a condition, and web requests in flight ask by
+    // themselves. A request made during a frame is for the next one.
+    void RequestRedraw() { _redrawRequested = true; }
+    // A frame is wanted once `seconds` have passed on the application's clock (a timer that
+    // counts in Update asks for its end each frame it runs).
+    void RequestRedrawIn(double seconds);
+    // Seconds until the next frame is due: 0 when one was asked for, the time to the earliest
+    // timed wait or timer, infinity when nothing is due.
+    double SecondsUntilNextFrame() const;
+    // How the real-clock loop waits: for a platform event at most `seconds`; returns whether
+    // one came. The display sets it; without one the loop sleeps.
+    using IdleWait = std::function<bool(double seconds)>;
+    void SetIdleWait(IdleWait wait) { _idleWait = std::move(wait); }
     void Quit() { _quit = true; }
     bool QuitRequested() const { return _quit; }
 
@@ -81,6 +101,8 @@ public:
 
 private:
     void RunSystems(FramePhase phase);
+    // Waits while nothing is due; returns the seconds waited.
+    double WaitWhileIdle();
 
     struct Module {
         std::type_index type;
@@ -97,7 +119,14 @@ private:
     SystemId _nextSystem = 0;
     bool _quit = false;
     double _maxFramesPerSecond = 60.0;
+    bool _redrawRequested = true;
+    double _redrawAt = std::numeric_limits<double>::infinity();  // application time
+    IdleWait _idleWait;
     Application* _previous = nullptr;
 };
+
+// The current application's RequestRedraw / RequestRedrawIn; nothing without one.
+void RequestRedraw();
+void RequestRedrawIn(double seconds);
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -132,6 +133,25 @@ int CoroutineRunner::Count() const {
     for (const auto& e : _entries)
         n += (!e.root->done && !e.root->stopRequested) ? 1 : 0;
     return n;
+}
+
+double CoroutineRunner::SecondsUntilNextResume() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : _entries) {
+        const detail::CoroutineRoot& root = *e.root;
+        if (root.done || root.stopRequested)
+            continue;
+        switch (root.wait) {
+            case detail::WaitKind::Seconds:
+                due = std::min(due, std::max(0.0, root.resumeAt - TimeEpsilon - _time.time));
+                break;
+            case detail::WaitKind::None:
+                break;
+            default:
+                return 0;
+        }
+    }
+    return due;
 }
 
 void CoroutineRunner::Step() {

@@ -23,6 +23,10 @@ public:
     bool IsRunning(CoroutineId id) const;
     int Count() const;
 
+    // Seconds until a sequence is next due: 0 when one waits for a frame, the end of a frame
+    // or a condition (checked every frame); infinity when none waits.
+    double SecondsUntilNextResume() const;
+
     // Resumes every sequence whose wait (next frame, seconds, until) is over.
     void Step();
     // Resumes every sequence waiting for the end of this frame.

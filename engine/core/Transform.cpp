@@ -2,23 +2,33 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
 
 void Transform::SetLocalPosition(Vec3 p) {
+    if (_localPosition == p)
+        return;
     _localPosition = p;
     MarkDirty();
+    RequestRedraw();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    if (_localScale == s)
+        return;
     _localScale = s;
     MarkDirty();
+    RequestRedraw();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (_localRotation == degrees)
+        return;
     _localRotation = degrees;
     MarkDirty();
+    RequestRedraw();
 }
 
 void Transform::MarkDirty() {

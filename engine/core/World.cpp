@@ -4,6 +4,7 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -84,6 +85,7 @@ void World::Destroy(SceneObject& object) {
     };
     mark(object);
     _destroyObjects.emplace_back(&object);
+    RequestRedraw();
 }
 
 void World::Destroy(Component& component) {
@@ -91,6 +93,7 @@ void World::Destroy(Component& component) {
         return;
     component._destroyRequested = true;
     _destroyComponents.emplace_back(&component);
+    RequestRedraw();
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
@@ -123,10 +126,12 @@ void World::LoadScene(const std::string& name, LoadSceneMode mode) {
         return;
     }
     _pendingLoads.push_back({name, mode, false});
+    RequestRedraw();
 }
 
 void World::UnloadScene(const std::string& name) {
     _pendingLoads.push_back({name, LoadSceneMode::Additive, true});
+    RequestRedraw();
 }
 
 void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
@@ -193,6 +198,8 @@ void World::RefreshSubtree(SceneObject& o) {
 void World::RefreshComponent(Component& c) {
     if (c._destroyed)
         return;
+    // A component added, enabled or disabled, or its object shown or hidden.
+    RequestRedraw();
     if (_buildDepth > 0) {
         _pendingRefresh.emplace_back(&c);
         return;

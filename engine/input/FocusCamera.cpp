@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -41,6 +42,7 @@ void FocusCamera::Update() {
         touchCamera->SetExternalMove(false);
         return;
     }
+    RequestRedraw();
     _elapsed += Time::DeltaTime();
     _progress = transitionDuration > 0 ? std::min(1.0f, _elapsed / transitionDuration) : 1.0f;
     UpdateTransform();

@@ -194,8 +194,11 @@ ScriptPlayer::~ScriptPlayer() {
 
 void ScriptPlayer::Step(double now) {
     while (!Finished()) {
-        if (!Run(_commands[_index], now))
+        if (!Run(_commands[_index], now)) {
+            // Its waits and drags are counted in frames and the clock's time.
+            RequestRedraw();
             return;
+        }
         ++_index;
         _phase = 0;
     }

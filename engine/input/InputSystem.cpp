@@ -101,6 +101,11 @@ void InputSystem::ProcessFrame() {
         _app.GetWorld().GetTime().time - _lastWheelTime >= settings.wheelPinchEndSeconds) {
         EndDesktopPinch();
     }
+    // Held pointers and keys and a wheel pinch go on in frames without events (holds, long
+    // presses, the pinch's end); what an event started shows in the next frame.
+    if (!_frameEvents.empty() || !_pointers.empty() || _held.any() || _pinchMode != DesktopPinch::None ||
+        !_text.empty())
+        _app.RequestRedraw();
 }
 
 void InputSystem::Take(const InputEvent& e) {

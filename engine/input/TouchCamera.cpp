@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/CameraView.h"
@@ -189,8 +190,10 @@ void TouchCamera::ApplyMotion(float dt) {
         if (spring.y != 0)
             _velocity.y = 0;
     }
-    if (p != camera->Position())
+    if (p != camera->Position()) {
         SetTargetPosition(p);
+        RequestRedraw();  // momentum and spring-back go on by themselves
+    }
 }
 
 }  // namespace Engine

@@ -125,6 +125,7 @@ WebRequest WebClient::Get(std::string url, WebRequestOptions options) {
         return WebRequest(s);
     }
     _active.push_back(s);
+    _app.RequestRedraw();
     return WebRequest(s);
 }
 
@@ -148,6 +149,9 @@ void WebClient::Poll() {
     }
     for (auto& [s, code] : finished)
         Finish(s, code);
+    // Transfers in flight are polled frame by frame.
+    if (!_active.empty())
+        _app.RequestRedraw();
 }
 
 void WebClient::WaitForActivity(int milliseconds) {

@@ -24,12 +24,14 @@ Display::Display(Application& app, std::unique_ptr<RenderDevice> device)
         onBeforePresent.Invoke();
         _device->Present();
     });
+    _app.SetIdleWait([this](double seconds) { return WaitForEvents(seconds); });
 }
 
 Display::~Display() {
     _app.RemoveSystem(_input);
     _app.RemoveSystem(_render);
     _app.RemoveSystem(_present);
+    _app.SetIdleWait(nullptr);
     gDisplay = _previous;
 }
 

@@ -8,6 +8,7 @@
 //                        every raw SDL event to the native event hook, if one is set.
 //   FramePhase::Render   RenderPipeline::RenderFrame (cameras, then the 2-D draw list).
 //   FramePhase::Present  onBeforePresent (screenshots read the frame here), then swap.
+// While nothing is due, the application's real-clock loop waits here for the next event.
 
 #include <functional>
 #include <memory>
@@ -52,8 +53,11 @@ public:
     Event<int, int> onResized;
     Event<> onBeforePresent;
 
-    // One poll of the platform's events; the Input-phase system calls it.
+    // One poll of the platform's events; the Input-phase system calls it. Any event asks
+    // for the next frame too (what it started shows there).
     void PollEvents();
+    // Waits at most `seconds` for a platform event (left in the queue); whether one came.
+    bool WaitForEvents(double seconds);
 
 private:
     Display(Application& app, std::unique_ptr<RenderDevice> device);

@@ -1,6 +1,9 @@
 // SDL2's event queue turned into the display's events.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/render/Display.h"
@@ -156,6 +159,19 @@ void Display::HandleWindowEvent(int event, int data1, int data2) {
     }
 }
 
+bool Display::WaitForEvents(double seconds) {
+    const int ms = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000.0));
+    // Drivers without a window (offscreen, dummy) have no blocking wait: SDL would poll them
+    // every millisecond. Nothing arrives there but quit requests; a plain sleep does.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        SDL_Delay(static_cast<Uint32>(ms));
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    }
+    return SDL_WaitEventTimeout(nullptr, ms) != 0;
+}
+
 void Display::PollEvents() {
     auto* window = static_cast<SDL_Window*>(_device->NativeWindow());
     int windowW = _device->Width(), windowH = _device->Height();
@@ -168,6 +184,7 @@ void Display::PollEvents() {
     toScreen.height = static_cast<float>(_device->Height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        _app.RequestRedraw();
         if (_nativeHook)
             _nativeHook(&e);
         switch (e.type) {

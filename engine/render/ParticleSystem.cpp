@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -56,6 +57,8 @@ void ParticleSystem::Update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(_particles, [&](const Particle& p) { return p.age >= startLifetime; });
+    if (!_particles.empty())
+        RequestRedraw();
 }
 
 void ParticleSystem::Render(RenderContext& context) {

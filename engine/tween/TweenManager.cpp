@@ -35,6 +35,8 @@ void TweenManager::Step(double dt) {
             t->FinishKill(false);
     }
     std::erase_if(_tweens, [](const TweenPtr& t) { return !t->IsActive() || t->_inSequence; });
+    if (std::any_of(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return !t->_paused; }))
+        _app.RequestRedraw();
 }
 
 int TweenManager::Kill(const void* key, bool complete) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
@@ -91,7 +92,11 @@ void InputField::LateUpdate() {
     Image* c = caret.Get();
     if (!c)
         return;
-    bool on = _focused && std::fmod((Time::TimeSinceStart() - _focusTime) * caretBlinkRate, 1.0) < 0.5;
+    const double phase = std::fmod((Time::TimeSinceStart() - _focusTime) * caretBlinkRate, 1.0);
+    bool on = _focused && phase < 0.5;
+    // The caret blinks by itself: the next frame is due at its next change.
+    if (_focused && caretBlinkRate > 0)
+        RequestRedrawIn(((phase < 0.5 ? 0.5 : 1.0) - phase) / caretBlinkRate);
     c->SetEnabled(on);
     Text* tc = textComponent.Get();
     if (!on || !tc)

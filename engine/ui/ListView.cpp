@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
@@ -309,6 +310,7 @@ void ListView::Update() {
         _smooth.active = false;
         return;
     }
+    RequestRedraw();
     _smooth.elapsed += Time::DeltaTime();
     float t = _smooth.duration > 0 ? std::min(1.0f, _smooth.elapsed / _smooth.duration) : 1.0f;
     float e = t * t * (3 - 2 * t);

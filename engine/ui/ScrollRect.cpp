@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -288,6 +289,7 @@ void ScrollRect::LateUpdate() {
             position += offset;
         }
         SetContentAnchoredPosition(position);
+        RequestRedraw();  // inertia and elasticity go on by themselves
     }
     if (_dragging && inertia && dt > 0) {
         Vec2 newVelocity = (c->anchoredPosition - _prevPosition) / dt;

@@ -43,6 +43,10 @@ std::string FlagList() {
            "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene,\n"
            "                       dialog-NAME with NAME one of the dialogs, e.g. settings, rate-us)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
+           "  --preprocess SOURCE  open the preprocessing tool on FILE.svg, FILE.asset or ID/NAME\n"
+           "  --preprocess-out DIR where the tool writes (default: preprocessing/ in the data folder)\n"
+           "  --preprocess-catalogue FILE  the catalogue it saves entries into (.xml or .json;\n"
+           "                       default: my_data.xml in the output folder)\n"
            "  --content-server URL the content server (default: the shipped setting)\n"
            "  --lang CODE          the texts' language: en, ru, es or pt (default: the system's)\n"
            "  --script FILE        play recorded input (tap, hold, drag, pinch, down, move, up, key, wait,\n"
@@ -108,6 +112,15 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
             if (!value(v) || !ParseSafeArea(v, o.safeAreaTop, o.safeAreaBottom))
                 return fail("--safe-area needs T,B in pixels, for example 80,40");
             o.safeArea = true;
+        } else if (a == "--preprocess") {
+            if (!value(o.preprocess) || o.preprocess.empty())
+                return fail("--preprocess needs a picture: FILE.svg, FILE.asset or ID/NAME");
+        } else if (a == "--preprocess-out") {
+            if (!value(o.preprocessOut) || o.preprocessOut.empty())
+                return fail("--preprocess-out needs a folder");
+        } else if (a == "--preprocess-catalogue") {
+            if (!value(o.preprocessCatalogue) || o.preprocessCatalogue.empty())
+                return fail("--preprocess-catalogue needs a file (.xml or .json)");
         } else if (a == "--picture") {
             std::string c, n;
             if (!value(o.picture) || !SplitPictureId(o.picture, c, n)) {

@@ -16,9 +16,12 @@ struct AppOptions {
     bool quitAtMenu = false;  // quit when the menu first shows
     std::string dataDir;
     std::string scene;
-    std::string picture;    // "ID/NAME"
-    std::string script;     // recorded input to play (--script FILE)
-    bool safeArea = false;  // a simulated cut-out (--safe-area T,B), screen pixels
+    std::string picture;              // "ID/NAME"
+    std::string preprocess;           // the preprocessing tool's picture: FILE.svg, FILE.asset or ID/NAME
+    std::string preprocessOut;        // where the tool writes (default: "preprocessing" in the data folder)
+    std::string preprocessCatalogue;  // the catalogue file it saves entries into (.xml or .json)
+    std::string script;               // recorded input to play (--script FILE)
+    bool safeArea = false;            // a simulated cut-out (--safe-area T,B), screen pixels
     float safeAreaTop = 0;
     float safeAreaBottom = 0;
     std::string contentServer;  // the content server's address, e.g. http://127.0.0.1:8000/

@@ -14,6 +14,7 @@
 #include "src/coloring/ColoringScene.h"
 #include "src/core/AppSettings.h"
 #include "src/dialogs/DialogGallery.h"
+#include "src/preprocessing/PreprocessingScene.h"
 #include "src/tutorial/TutorialScene.h"
 
 namespace Vellumink::App {
@@ -72,18 +73,35 @@ std::unique_ptr<AppSession> AppSession::Open(const AppOptions& options, int& exi
     Coloring::RegisterColoringScene(world);
     Tutorial::RegisterTutorialScene(world);
     Dialogs::RegisterDialogGallery(world);
+    Preprocessing::RegisterPreprocessingScene(world);
+    std::string preprocessSource = options.preprocess;
+    if (preprocessSource.empty() && options.scene == Preprocessing::PreprocessingSceneName)
+        preprocessSource = options.picture.empty() ? DefaultPicture : options.picture;
+    if (!preprocessSource.empty()) {
+        const auto out = options.preprocessOut.empty() ? DataFolder::Root() / "preprocessing"
+                                                       : std::filesystem::path(options.preprocessOut);
+        auto setup = Preprocessing::PreparePreprocessing(preprocessSource, out, options.preprocessCatalogue);
+        if (!setup) {
+            std::fprintf(stderr, "vellumink: --preprocess: %s\n", setup.error.c_str());
+            exitCode = 2;
+            return nullptr;
+        }
+        Preprocessing::SetPreprocessingSetup(std::move(setup.value));
+    }
     if (options.scene == Coloring::ColoringSceneName && !options.picture.empty() &&
         !Coloring::SelectPicture(options.picture)) {
         std::fprintf(stderr, "vellumink: --picture wants ID/NAME, not '%s'\n", options.picture.c_str());
         exitCode = 2;
         return nullptr;
     }
-    std::string first = options.scene.empty() ? StartSceneName : options.scene;
+    std::string first = !options.preprocess.empty() ? Preprocessing::PreprocessingSceneName
+                        : options.scene.empty()     ? StartSceneName
+                                                    : options.scene;
     if (!world.HasScene(first)) {
-        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %sNAME)\n",
+        std::fprintf(stderr, "vellumink: unknown scene '%s' (known: %s, %s, %s, %s, %s, %s, %sNAME)\n",
                      first.c_str(), StartSceneName, PictureSceneName, WidgetGallerySceneName,
                      Coloring::ColoringSceneName, Tutorial::DefaultTutorialSceneName,
-                     Dialogs::DialogGalleryPrefix);
+                     Preprocessing::PreprocessingSceneName, Dialogs::DialogGalleryPrefix);
         exitCode = 2;
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Controls.h"
@@ -61,11 +62,14 @@ void AddBoostersManager::Update() {
         if (timeToShow < 0) {
             isShowing = true;
             ShowOffer();
+        } else {
+            Engine::RequestRedrawIn(timeToShow + 0.001);  // the offer's time to come
         }
         return;
     }
     if (!startCountdown)
         return;
+    Engine::RequestRedraw();  // the countdown's bar runs down
     showingTime = std::max(showingTime - dt, 0.0f);
     float total = byNumbersConfig.addBoostersShowingTime;
     float fill = total > 0 ? std::clamp(1.0f - showingTime / total, 0.0f, 1.0f) : 1.0f;

@@ -1,7 +1,9 @@
 #include "src/dialogs/MenuDialogsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/services/Browser.h"
+#include "src/common/ShellSeams.h"
 #include "src/configs/AppInfo.h"
 #include "src/struct/GameSessionData.h"
 #include "src/utils/MenuUtils.h"
@@ -29,8 +31,34 @@ void MenuDialogsManager::OnDisable() {
 
 Engine::Task<> MenuDialogsManager::ShowCoinsDialogLater() {
     co_await Engine::WaitForSeconds{CoinsDialogDelay};
+    // The consent page of a new user comes first.
+    co_await Engine::WaitUntil{[this] { return !AnyDialogShowing(); }};
     if (getCoinsDialog)
         getCoinsDialog->ShowDialogIfNeeded();
+    _coinsStepDone = true;
+}
+
+bool MenuDialogsManager::AnyDialogShowing() const {
+    const auto& world = GetSceneObject().GetWorld();
+    for (const auto* dialog : world.FindObjectsOfType<Common::DialogSeam>())
+        if (dialog->IsShowing())
+            return true;
+    for (const auto* panel : world.FindObjectsOfType<Common::BackClosablePanel>())
+        if (panel->kind == Common::BackClosablePanel::Kind::Settings && panel->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
+void MenuDialogsManager::Update() {
+    // One a frame at most: the dialog shown here covers the menu at the next check.
+    while (!_queued.empty() && !_queued.front())
+        _queued.pop_front();
+    bool coinsToCome = !_coinsStepDone && getCoinsDialog && GetCoinsDialog::IsDue(getCoinsDialog->dialogType);
+    if (_queued.empty() || coinsToCome || AnyDialogShowing())
+        return;
+    auto dialog = _queued.front();
+    _queued.pop_front();
+    dialog->ShowDialog();
 }
 
 void MenuDialogsManager::OnFirstDataRecycled() {
@@ -41,14 +69,13 @@ void MenuDialogsManager::OnFirstDataRecycled() {
         // Only a catalogue fresh from the server in this run names the current events.
         if (Utils::MenuUtils::ShouldShowEventDialog(dialog->type) && GameSessionData::isInternetAvailable &&
             GameSessionData::wasXmlTagsFileDownloaded && GameSessionData::wasXmlDataFileDownloaded)
-            StartCoroutine(ShowEventDialogLater(Engine::Ref<EventDialog>(dialog)));
+            StartCoroutine(QueueEventDialogLater(Engine::Ref<EventDialog>(dialog)));
     }
 }
 
-Engine::Task<> MenuDialogsManager::ShowEventDialogLater(Engine::Ref<EventDialog> dialog) {
+Engine::Task<> MenuDialogsManager::QueueEventDialogLater(Engine::Ref<EventDialog> dialog) {
     co_await Engine::WaitForSeconds{EventDialogDelay};
-    if (dialog)
-        dialog->ShowDialog();
+    _queued.push_back(dialog);
 }
 
 void MenuDialogsManager::OnGotoSettingsButtonClick() {

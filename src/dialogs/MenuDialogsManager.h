@@ -1,8 +1,11 @@
 #pragma once
 // MenuDialogsManager: the dialogs the menu shows by itself — the daily free coins a second
 // after the menu starts, and a seasonal event's dialog once the first preview pass is over,
-// when its period is on and the catalogue came fresh from the server in this run.
+// when its period is on and the catalogue came fresh from the server in this run. They show
+// one at a time: each waits while another dialog or the settings panel is open, and the
+// event dialogs queue behind the day's coins.
 
+#include <deque>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -29,15 +32,22 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+
+    // Whether a dialog or the settings panel covers the menu now.
+    bool AnyDialogShowing() const;
 
     // Opens the system's settings page of this app.
     void OnGotoSettingsButtonClick();
 
 private:
     Engine::Task<> ShowCoinsDialogLater();
-    Engine::Task<> ShowEventDialogLater(Engine::Ref<EventDialog> dialog);
+    Engine::Task<> QueueEventDialogLater(Engine::Ref<EventDialog> dialog);
     void OnFirstDataRecycled();
     bool _subscribed = false;
+    // Set once the day's coins had their turn.
+    bool _coinsStepDone = false;
+    std::deque<Engine::Ref<EventDialog>> _queued;
 };
 
 }  // namespace Vellumink::Dialogs

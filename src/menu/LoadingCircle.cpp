@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
@@ -11,6 +12,7 @@ void LoadingCircle::Update() {
     auto* image = GetComponent<Engine::Image>();
     if (!image)
         return;
+    Engine::RequestRedraw();  // it turns all the time it is shown
     _t = std::fmod(_t + Engine::Time::DeltaTime() / period, 2.0f);
     // The arc grows clockwise, then shrinks from its start; the start steps round the ring.
     image->type = Engine::Image::Type::Filled;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
@@ -38,6 +39,8 @@ void TimerManager::Show(long long seconds) {
 
 void TimerManager::Update() {
     _counted += Engine::Time::DeltaTime();
+    // The countdown shows whole seconds: the next frame it needs is at the next one.
+    Engine::RequestRedrawIn(std::max(0.0, 1.0 - (_counted - _countedAtUpdate)) + 0.001);
     if (_counted - _countedAtUpdate <= 1.0)
         return;
     _countedAtUpdate = _counted;

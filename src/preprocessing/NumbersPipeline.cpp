@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "src/preprocessing/ColorOrder.h"
+#include "src/preprocessing/LabelFit.h"
 #include "src/preprocessing/NewPositionsFinder.h"
 #include "src/preprocessing/NumbersSorting.h"
-#include "src/preprocessing/LabelFit.h"
 
 namespace Vellumink::Preprocessing {
 

@@ -21,12 +21,10 @@ ColorsInfo MakeColorsInfo(const Engine::Vector::VectorPicture& picture);
 
 // Placement of every colourable layer, then the small-area repair in the colour order that
 // `info` gives (MakeColorsInfo when none), then every label shrunk to fit (LabelFit.h).
-NumbersData MakeNumbersData(
-    const Engine::Vector::VectorPicture& picture,
-    const std::optional<ColorsInfo>& info = std::nullopt);
+NumbersData MakeNumbersData(const Engine::Vector::VectorPicture& picture,
+                            const std::optional<ColorsInfo>& info = std::nullopt);
 
 // Empty when info fits the picture (one entry per distinct colour, each id once), else why not.
-std::string CheckColorsInfo(const Engine::Vector::VectorPicture& picture,
-                            const ColorsInfo& info);
+std::string CheckColorsInfo(const Engine::Vector::VectorPicture& picture, const ColorsInfo& info);
 
 }  // namespace Vellumink::Preprocessing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Controls.h"
@@ -335,6 +336,7 @@ void ScrollSnapBase::Update() {
         return;
     }
     if (_lerp) {
+        RequestRedraw();
         float t = std::clamp(transitionSpeed * Time::DeltaTime(), 0.0f, 1.0f);
         x += (_lerpTarget - x) * t;
         if (std::abs(x - _lerpTarget) < LandingDistance) {

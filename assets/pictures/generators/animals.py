@@ -20,14 +20,24 @@ def eye(p, x, y, r, iris="#4e342e", white="#ffffff"):
     p.circle(x - r * 0.25, y - r * 0.2, r * 0.18, "#ffffff")
 
 
-def grass_row(p, y, colors, step=64, h=90, seed=1):
+def grass_row(p, y, colors, step=64, h=90, seed=1, skip=None):
+    """Blades of grass side by side along y, leaning a little, each wide enough to colour;
+    the frame cuts the first and last cleanly."""
     rng = K.Rng(seed)
-    x = -30
+    x = -step * 0.4
     i = 0
-    while x < 1054:
-        p.poly([(x, y + 40), (x + step / 2 + rng.uniform(-10, 10), y - h * rng.uniform(0.6, 1.1)), (x + step, y + 40)],
-               colors[i % len(colors)])
-        x += step * 0.8
+    while x < 1024 + step * 0.4:
+        w = step * rng.uniform(0.85, 1.05)
+        lean = rng.uniform(-0.35, 0.35) * w
+        top = (x + w / 2 + lean, y - h * rng.uniform(0.6, 1.1))
+        base_l, base_r = (x, y + 40), (x + w, y + 40)
+        if skip and skip[0] < x + w and x < skip[1]:
+            x += w
+            i += 1
+            continue
+        p.bez(base_l, [((x + w * 0.2, y), (top[0] - w * 0.25, top[1] + h * 0.3), top),
+                       ((top[0] + w * 0.2, top[1] + h * 0.3), (x + w * 0.85, y), base_r)], colors[i % len(colors)])
+        x += w
         i += 1
 
 
@@ -111,6 +121,7 @@ def fox():
         small_flower(p, x, y, r, c)
     p.rect(690, 880, 26, 50, "#fff8e1")
     p.smooth([(660, 890), (680, 850), (703, 838), (726, 850), (746, 890)], "#e57373")
+    p.subject_at = len(p.regions)
     # tail
     tail = spline([(560, 820), (760, 840), (900, 720), (880, 560), (800, 520), (780, 640), (700, 740)])
     p.poly(tail, "#ff7043")
@@ -237,7 +248,7 @@ def snail():
     p.background("#e1f5fe")
     p.circle(150, 150, 80, "#fff59d")
     p.rect(0, 780, 1024, 244, "#aed581")
-    grass_row(p, 800, ["#9ccc65", "#8bc34a"], 70, 80, 3)
+    grass_row(p, 800, ["#9ccc65", "#8bc34a"], 70, 80, 3, skip=(170, 760))
     # mushroom
     p.poly([(800, 800), (830, 560), (890, 560), (920, 800)], "#fff8e1")
     p.smooth([(700, 580), (760, 440), (860, 400), (960, 440), (1020, 580)], "#e53935")
@@ -354,7 +365,36 @@ def bunny():
     return p
 
 
-PICTURES = [("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
+def fox_forest():
+    """A fox sitting in a forest glade: firs and round trees behind, flowers in the grass."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#c8e6c9", "#f1f8e9", 520)
+    S.sun(p, 820, 150, 60, "#fff59d", "#fffde7")
+    S.cloud(p, 250, 140, 90, "#ffffff", "#e0f2f1")
+    S.hill(p, 470, 30, "#a5d6a7", "#81c784", 0.5)
+    for k, x in enumerate((40, 150, 270, 760, 880, 990)):
+        S.pine(p, x, 640 - (k % 2) * 20, 360 + (k % 3) * 40, "#2e7d32", "#1b5e20")
+    S.tree(p, 380, 640, 300, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.tree(p, 650, 630, 280, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.hill(p, 640, 20, "#9ccc65", "#8bc34a", 2.0)
+    for x in (120, 900):
+        S.bush(p, x, 740, 80, "#43a047", "#2e7d32")
+    src = fox()
+    p.place(src, src.subject_at, 0.62, 200, 330)
+    rng = K.Rng(31)
+    cols = ["#f48fb1", "#fff59d", "#ce93d8", "#ffffff"]
+    for k in range(18):
+        x = 40 + k * 55 + rng.uniform(-15, 15)
+        if 300 < x < 720:
+            continue
+        S.flower(p, x, 860 + rng.uniform(-40, 120), 24, cols[k % 4])
+    for k in range(8):
+        S.flower(p, 330 + k * 52, 985 + (k % 2) * 20, 20, cols[(k + 1) % 4])
+    return p
+
+
+PICTURES = [("fox_forest", fox_forest), ("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
             ("lion", lion), ("whale", whale)]
 
 

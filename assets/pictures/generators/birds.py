@@ -22,6 +22,7 @@ def owl():
     for x, y in [(120, 120), (300, 80), (200, 300), (620, 90), (950, 420), (90, 500)]:
         p.poly(K.star_pts(x, y, 22, 9, 5), "#fff176")
     branch(p, 840)
+    p.subject_at = len(p.regions)
     # body
     p.smooth([(512, 260), (680, 320), (740, 520), (700, 760), (512, 860), (324, 760), (284, 520), (344, 320)], "#8d6e63")
     p.smooth([(512, 470), (620, 520), (640, 680), (560, 810), (512, 830), (464, 810), (384, 680), (404, 520)], "#d7ccc8")
@@ -193,7 +194,7 @@ def peacock():
     p.poly(thick(spline([(500, 480), (470, 400), (480, 300), (520, 270)], closed=False), 60, 44), "#1976d2")
     p.circle(520, 270, 42, "#1976d2")
     for k in range(3):
-        p.poly(thick([(510 + k * 12, 235), (490 + k * 25, 170)], 5, 4), "#1565c0")
+        p.line_only([(510 + k * 12, 235), (490 + k * 25, 170)])
         p.circle(490 + k * 25, 165, 10, "#fdd835")
     p.smooth([(525, 250), (555, 255), (560, 280), (530, 285)], "#fafafa")
     p.circle(540, 268, 8, "#212121")
@@ -216,8 +217,8 @@ def chick():
     body = spline([(512, 230), (640, 270), (700, 400), (680, 560), (512, 620), (344, 560), (324, 400), (384, 270)])
     p.poly(body, "#ffeb3b")
     sym(p, [(340, 420), (260, 470), (300, 520), (350, 500)], "#fdd835")
-    p.poly(thick([(512, 232), (490, 180)], 8, 4), "#fbc02d")
-    p.poly(thick([(512, 232), (545, 185)], 8, 4), "#fbc02d")
+    p.line_only([(512, 232), (490, 180)])
+    p.line_only([(512, 232), (545, 185)])
     for s in (-1, 1):
         p.circle(512 + s * 60, 360, 24, "#212121")
         p.circle(512 + s * 60 - 6, 352, 8, "#ffffff")
@@ -240,8 +241,9 @@ def toucan():
     p = K.Picture()
     p.background("#b2ebf2")
     for x, y, a in [(80, 120, 0.9), (950, 100, 2.2), (100, 880, -0.8), (960, 900, 3.9), (900, 500, 2.9)]:
-        p.poly(petal((x, y), polar((x, y), 280, a), 140), "#43a047")
-        p.line_only([(x, y), polar((x, y), 250, a)])
+        la, lb = K.leaf_halves((x, y), polar((x, y), 280, a), 140)
+        p.poly(la, "#43a047")
+        p.poly(lb, "#2e7d32")
     branch(p, 800, "#6d4c41", "#2e7d32")
     p.poly(thick([(400, 760), (340, 1040)], 60, 40), "#212121")
     body = spline([(430, 300), (520, 330), (570, 480), (550, 650), (470, 800), (380, 780), (340, 600), (350, 420)])
@@ -266,41 +268,95 @@ def toucan():
 
 
 def hummingbird():
+    """A hummingbird side on, wings raised, its long bill in a trumpet flower."""
     p = K.Picture()
     p.background("#fff8e1")
-    for x, y, w, a in [(900, 900, 160, 3.6), (780, 1000, 120, 4.2), (120, 120, 120, 0.6)]:
-        p.poly(petal((x, y), polar((x, y), 300, a), w), "#81c784")
-    # a trumpet flower on its stem
-    p.poly(thick(K.quad((880, 1030), (820, 760), (760, 640)), 18, 12), "#558b2f")
-    for k in range(5):
-        a = math.pi + 0.9 + k * 0.28
-        p.poly(round_petal((760, 640), polar((760, 640), 210, a - 0.5), 110), "#ec407a" if k % 2 else "#f06292")
-    p.poly(spline([(760, 640), (650, 520), (600, 470), (640, 450), (690, 500)]), "#ad1457")
-    # wings behind the body
-    p.poly(round_petal((400, 470), (180, 160), 150), "#4db6ac")
-    p.poly(round_petal((400, 470), (250, 130), 90), "#80cbc4")
-    body = spline([(300, 560), (380, 440), (470, 420), (530, 450), (520, 540), (430, 620), (330, 660), (240, 760)])
-    p.poly(body, "#26a69a")
-    p.poly(spline([(330, 600), (420, 560), (500, 520), (480, 580), (400, 630)]), "#e0f2f1")
-    p.poly(spline([(240, 760), (200, 860), (170, 800), (210, 700)]), "#00897b")
-    p.poly(spline([(240, 760), (280, 870), (230, 830)]), "#00796b")
-    p.poly(spline([(470, 470), (515, 460), (525, 520), (480, 530)]), "#e53935")
-    p.poly([(520, 455), (650, 445), (522, 475)], "#424242")
-    eye(p, 480, 450, 12, "#212121")
-    p.poly(round_petal((420, 470), (620, 200), 120), "#4db6ac")
-    p.poly(round_petal((420, 470), (560, 230), 70), "#b2dfdb")
-    for k in range(4):
-        t = 0.35 + k * 0.15
-        q = K.lerp((420, 470), (620, 200), t)
-        p.poly(petal(q, (q[0] + 60, q[1] + 10), 22), "#00897b")
-    for x, y, col in [(150, 620, "#ffb74d"), (120, 900, "#ce93d8"), (330, 930, "#f48fb1")]:
-        for i in range(6):
-            p.poly(round_petal((x, y), polar((x, y), 60, TAU * i / 6), 46), col)
-        p.circle(x, y, 18, "#fff176")
+    p.smooth([(-40, 900), (300, 860), (700, 900), (1080, 850), (1080, 1080), (-40, 1080)], "#dcedc8")
+    for x, y, w, a in [(120, 120, 120, 0.6), (60, 330, 100, 0.2)]:
+        la, lb = K.leaf_halves((x - 80, y - 60), polar((x - 80, y - 60), 300, a), w * 0.5)
+        p.poly(la, "#81c784")
+        p.poly(lb, "#66bb6a")
+    # the flower on its stem, its trumpet open towards the bird
+    p.poly(thick(K.quad((900, 1030), (930, 760), (860, 470)), 18, 12), "#558b2f")
+    for base, tip in (((905, 800), (1010, 690)), ((890, 700), (780, 610))):
+        la, lb = K.leaf_halves(base, tip, 50)
+        p.poly(la, "#7cb342")
+        p.poly(lb, "#558b2f")
+    with p.obj():
+        p.bez((860, 470), [((830, 420), (800, 380), (760, 330)), ((790, 300), (830, 290), (850, 300)),
+                           ((880, 300), (905, 320), (905, 360)), ((900, 400), (885, 440), (860, 470))], "#ec407a")
+        p.bez((760, 330), [((745, 290), (760, 250), (790, 255)), ((800, 275), (840, 270), (850, 300)),
+                           ((820, 295), (790, 305), (760, 330))], "#f06292")
+        p.bez((860, 300), [((880, 250), (930, 250), (945, 290)), ((930, 300), (915, 330), (905, 360)),
+                           ((900, 330), (880, 305), (860, 300))], "#f48fb1")
+    with p.obj():
+        # far wing, behind the body
+        p.bez((470, 420), [((420, 320), (380, 200), (330, 110)), ((400, 140), (470, 240), (520, 400))], "#80cbc4")
+        # tail feathers
+        for tip, col in (((180, 820), "#00796b"), ((230, 850), "#00897b"), ((270, 830), "#00796b")):
+            p.bez((330, 640), [((300, 700), (tip[0] + 20, tip[1] - 60), tip),
+                               ((tip[0] + 40, tip[1] - 40), (350, 700), (370, 650))], col)
+        # body: a teardrop from the head down to the tail
+        p.bez((520, 360), [((600, 360), (630, 450), (580, 520)), ((520, 600), (420, 660), (340, 670)),
+                           ((310, 650), (320, 610), (350, 580)), ((410, 500), (440, 380), (520, 360))], "#26a69a")
+        # pale belly, lit throat
+        p.bez((585, 470), [((560, 540), (470, 610), (360, 650)), ((430, 600), (500, 540), (585, 470))], "#e0f2f1")
+        p.bez((560, 430), [((600, 440), (600, 490), (580, 510)), ((555, 500), (535, 470), (560, 430))], "#e53935")
+        # head and bill
+        p.circle(560, 380, 62, "#26a69a")
+        p.bez((540, 330), [((570, 318), (605, 330), (615, 360)), ((590, 350), (560, 345), (540, 330))], "#00897b")
+        p.poly([(612, 372), (770, 338), (772, 346), (616, 392)], "#424242")
+        p.circle(578, 372, 16, "#ffffff")
+        p.circle(581, 373, 10, "#212121")
+        # near wing, raised, with two feather bands
+        wing = [((430, 300), (440, 160), (470, 60)), ((540, 120), (570, 260), (520, 430)),
+                ((500, 450), (470, 450), (450, 430))]
+        p.bez((450, 430), wing, "#4db6ac")
+        p.bez((458, 330), [((470, 230), (490, 150), (472, 66)), ((520, 110), (535, 220), (516, 330)),
+                           ((500, 340), (475, 340), (458, 330))], "#b2dfdb")
+    for x, y, col in [(150, 960, "#ffb74d"), (420, 970, "#ce93d8"), (640, 950, "#f48fb1")]:
+        with p.obj():
+            for i in range(5):
+                p.poly(round_petal((x, y), polar((x, y), 46, TAU * i / 5 - math.pi / 2), 40), col)
+            p.circle(x, y, 14, "#fff176")
     return p
 
 
-PICTURES = [("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
+def owl_forest():
+    """An owl on a branch in a forest at night: firs against the moon, stars and fireflies."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#1a237e", "#283593", 600)
+    p.circle(780, 200, 110, "#fff9c4")
+    p.circle(740, 170, 24, "#fff59d")
+    rng = K.Rng(9)
+    for _ in range(14):
+        x, y = rng.uniform(40, 980), rng.uniform(40, 420)
+        if math.hypot(x - 780, y - 200) > 150:
+            p.poly(K.star_pts(x, y, 16, 7, 5), "#fff176")
+    S.hill(p, 600, 30, "#303f9f", "#283593", 0.2)
+    for k, x in enumerate((60, 180, 300, 700, 830, 960)):
+        S.pine(p, x, 760 - (k % 2) * 30, 420 + (k % 3) * 50, "#1b5e20", "#0d3311")
+    p.rect(0, 760, 1024, 264, "#33691e")
+    with p.obj():
+        p.bez((-10, 720), [((300, 690), (700, 700), (1034, 660)), (1034, 700), ((700, 740), (300, 730), (-10, 770))],
+              "#5d4037")
+        p.bez((640, 700), [((720, 640), (800, 620), (860, 560)), ((860, 590), (790, 650), (700, 700))], "#4e342e")
+        for x, y, a in ((860, 560, -0.5), (160, 720, 3.9), (900, 670, 0.3)):
+            la, lb = K.leaf_halves((x, y), polar((x, y), 110, a), 40)
+            p.poly(la, "#558b2f")
+            p.poly(lb, "#33691e")
+    src = owl()
+    p.place(src, src.subject_at, 0.66, 170, 140)
+    for k in range(10):
+        x = 60 + k * 100 + rng.uniform(-20, 20)
+        S.bush(p, x, 1000, 60 + (k % 3) * 10, "#2e7d32", "#1b5e20")
+    for _ in range(8):
+        p.circle(rng.uniform(40, 980), rng.uniform(800, 940), 10, "#ffee58")
+    return p
+
+
+PICTURES = [("owl_forest", owl_forest), ("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
             ("peacock", peacock), ("chick", chick), ("toucan", toucan)]
 
 

@@ -50,10 +50,6 @@ BACKDROPS = {0: "#f7f3ee", 4: "#f2f2f2", 5: "#f5f0fa"}
 PICTURE_BACKDROPS = {"3/owl": "#1a237e", "7/love_letter": "#f8bbd0"}
 
 
-# Collections listed from their simplest picture to their most detailed.
-BY_DETAIL = {9, 10}
-
-
 def region_count(path):
     body = open(path).read().split('<g id="regions">', 1)[1].split("</g>", 1)[0]
     return len(re.findall(r"<(?:path|circle|ellipse|rect|polygon)\b", body))
@@ -82,9 +78,10 @@ def pictures():
             coll = int(os.path.basename(os.path.dirname(path)))
             name = os.path.splitext(os.path.basename(path))[0]
             found.append((coll, name, online, path))
-    # shipped classics in generator order would be alphabetical; put the friendly ones first
+    # each collection opens with its easy pictures: fewest regions first (the classics' test
+    # picture and simplest mandala lead theirs)
     order = {"1_color": -2, "mandala_simple": -1}
-    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), region_count(f[3]) if f[0] in BY_DETAIL else 0, f[1]))
+    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), region_count(f[3]), f[1]))
     return found
 
 

@@ -19,7 +19,70 @@ def id_color(i):
     return v
 
 
-def check(path, min_px, size=1024, with_map=False):
+def inner_widths(rows, table, n):
+    """For each region, the radius in pixels of the largest disc of its own pixels (a
+    chamfer distance transform of the id render): a region thinner than the line art
+    could hold no number."""
+    h = len(rows)
+    w = len(rows[0]) // 3
+    ids = []
+    for row in rows:
+        ids.append([table.get((row[x] << 16) | (row[x + 1] << 8) | row[x + 2], -1) for x in range(0, 3 * w, 3)])
+    big = 1 << 20
+    dist = [[big] * w for _ in range(h)]
+    for y in range(h):
+        iy, dy = ids[y], dist[y]
+        up = ids[y - 1] if y else None
+        dup = dist[y - 1] if y else None
+        for x in range(w):
+            i = iy[x]
+            if x == 0 or x == w - 1 or y == 0 or y == h - 1 or iy[x - 1] != i or up[x] != i:
+                dy[x] = 3
+                continue
+            v = dy[x - 1] + 3
+            t = dup[x] + 3
+            if t < v:
+                v = t
+            t = dup[x - 1] + 4
+            if t < v:
+                v = t
+            if x + 1 < w and up[x + 1] == i:
+                t = dup[x + 1] + 4
+                if t < v:
+                    v = t
+            dy[x] = v
+    best = [0] * n
+    for y in range(h - 1, -1, -1):
+        iy, dy = ids[y], dist[y]
+        down = ids[y + 1] if y + 1 < h else None
+        ddn = dist[y + 1] if y + 1 < h else None
+        for x in range(w - 1, -1, -1):
+            i = iy[x]
+            v = dy[x]
+            if v > 3:
+                if iy[x + 1] != i or down[x] != i:
+                    v = 3
+                else:
+                    t = dy[x + 1] + 3
+                    if t < v:
+                        v = t
+                    t = ddn[x] + 3
+                    if t < v:
+                        v = t
+                    t = ddn[x + 1] + 4
+                    if t < v:
+                        v = t
+                    if down[x - 1] == i:
+                        t = ddn[x - 1] + 4
+                        if t < v:
+                            v = t
+                dy[x] = v
+            if i >= 0 and v > best[i]:
+                best[i] = v
+    return [b / 3.0 for b in best]
+
+
+def check(path, min_px, size=1024, with_map=False, thin_px=0):
     text = open(path).read()
     head, rest = text.split('<g id="regions">', 1)
     body, tail = rest.split("</g>", 1)
@@ -46,6 +109,10 @@ def check(path, min_px, size=1024, with_map=False):
                 counts[i] += 1
     scale = 1024 / max(w, h)
     bad = [(i, c) for i, c in enumerate(counts) if c * scale * scale < min_px]
+    if thin_px:
+        widths = inner_widths(rows, table, len(elems))
+        bad += [(i, counts[i]) for i in range(len(elems))
+                if counts[i] * scale * scale >= min_px and widths[i] / scale < thin_px]
     if with_map:
         # the render as a map from a design point (times the returned scale) to a region
         return len(elems), min(counts) if counts else 0, bad, (1 / scale, rows, table)

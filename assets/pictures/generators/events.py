@@ -153,7 +153,7 @@ def balloons():
     spots = [(512, 330, 170), (280, 480, 140), (750, 470, 150), (420, 650, 130), (640, 700, 120), (200, 760, 100),
              (820, 780, 110)]
     for (x, y, s), c in zip(spots, cols):
-        p.poly(thick(K.quad((x, y + s * 0.9), (x + (512 - x) * 0.3 + 30, y + s + 200), (512, 1180)), 6), "#9e9e9e")
+        p.line_only(K.quad((x, y + s * 0.9), (x + (512 - x) * 0.3 + 30, y + s + 200), (512, 1180)))
     for (x, y, s), c in zip(spots, cols):
         p.poly(heart_pts(x, y, s), c)
         p.poly(spline([(x - s * 0.55, y - s * 0.35), (x - s * 0.4, y - s * 0.6), (x - s * 0.25, y - s * 0.45),
@@ -245,7 +245,6 @@ def shamrock():
         a = -math.pi / 2 + TAU * k / 3
         p.poly(clover_leaf(c, a, 190), cols[k])
         p.poly(clover_leaf(polar(c, 70, a), a, 110), "#81c784")
-        p.line_only([c, polar(c, 300, a)])
     p.circle(512, 470, 30, "#1b5e20")
     return p
 
@@ -332,7 +331,210 @@ def horseshoe():
     return p
 
 
+def snowy_village():
+    """A village street in the snow at dusk, firs behind the houses, snow falling."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#3949ab", "#7986cb", 520)
+    p.circle(850, 140, 55, "#fff9c4")
+    S.hill(p, 560, 30, "#e8eaf6", "#c5cae9", 0.8)
+    for k, x in enumerate((60, 190, 830, 960)):
+        S.pine(p, x, 640, 300 - (k % 2) * 60, "#2e7d32", "#1b5e20", snow="#ffffff")
+    S.house(p, 250, 700, 240, 190, "#ffccbc", "#ffab91", "#8d6e63", "#6d4c41", window="#ffd54f", snow="#ffffff")
+    S.house(p, 540, 710, 260, 210, "#fff3e0", "#ffe0b2", "#c62828", "#8e0000", window="#ffd54f", snow="#ffffff")
+    p.bez((0, 700), [((300, 680), (700, 720), (1024, 690)), (1024, 1024), (0, 1024)], "#f5f5f5")
+    p.bez((0, 860), [((300, 830), (700, 880), (1024, 840)), (1024, 1024), (0, 1024)], "#e8eaf6")
+    with p.obj():
+        # a snowman by the road
+        p.circle(160, 880, 80, "#ffffff")
+        p.circle(160, 770, 55, "#ffffff")
+        p.poly([(150, 770), (200, 782), (150, 785)], "#ff7043")
+        p.rect(118, 700, 84, 22, "#37474f")
+        p.rect(132, 660, 56, 44, "#37474f")
+        p.poly(thick([(110, 820), (210, 820)], 20), "#e53935")
+    for x, y in ((700, 920), (880, 960), (420, 960)):
+        S.pine(p, x, y, 140, "#388e3c", "#2e7d32", snow="#ffffff")
+    rng = K.Rng(4)
+    for _ in range(14):
+        S.snowflake(p, rng.uniform(30, 1000), rng.uniform(30, 330), rng.uniform(12, 20), "#ffffff")
+    return p
+
+
+def clover_hills():
+    """Green hills under a rainbow, a field of shamrocks in front."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#b3e5fc", "#e1f5fe", 520)
+    c = (512, 680)
+    cols = ["#e53935", "#fb8c00", "#fdd835", "#43a047", "#1e88e5", "#8e24aa"]
+    for k, col in enumerate(cols):
+        r0 = 460 - k * 34
+        p.poly(K.arc(c, r0, math.pi, TAU) + list(reversed(K.arc(c, r0 - 34, math.pi, TAU))), col)
+    S.cloud(p, 150, 160, 90)
+    S.cloud(p, 880, 200, 80)
+    S.hill(p, 600, 30, "#9ccc65", "#8bc34a", 0.3)
+    S.hill(p, 720, 26, "#7cb342", "#689f38", 2.0)
+    rng = K.Rng(17)
+    for row, (y, s) in enumerate(((790, 34), (880, 40), (975, 46))):
+        x = 50 + row * 20
+        while x < 1000:
+            with p.obj():
+                cx, cy = x + rng.uniform(-10, 10), y + rng.uniform(-12, 12)
+                for k in range(3):
+                    a = -math.pi / 2 + TAU * k / 3
+                    p.poly(clover_leaf((cx, cy), a, s), "#43a047" if k % 2 else "#66bb6a")
+            x += s * 3.3
+    return p
+
+
+def gift():
+    """A wrapped present with a ribbon and a bow (easy)."""
+    p = K.Picture()
+    p.background("#e8f5e9")
+    snowflakes(p, [(120, 130, 30), (890, 160, 34), (150, 880, 26), (900, 900, 30), (512, 90, 22)])
+    with p.obj():
+        p.rect(230, 470, 564, 420, "#e53935")
+        p.poly([(640, 470), (794, 470), (794, 890), (640, 890)], "#c62828")
+        p.rect(200, 390, 624, 100, "#ef5350")
+        p.rect(472, 390, 80, 500, "#fdd835")
+        p.rect(200, 430, 624, 36, "#fbc02d")
+        for s in (-1, 1):
+            p.bez((512, 385), [((512 + s * 60, 260), (512 + s * 230, 250), (512 + s * 200, 340)),
+                               ((512 + s * 180, 390), (512 + s * 80, 400), (512, 385))], "#fdd835")
+            p.bez((512, 385), [((512 + s * 50, 310), (512 + s * 150, 300), (512 + s * 150, 345)),
+                               ((512 + s * 120, 370), (512 + s * 60, 380), (512, 385))], "#fff176")
+        p.circle(512, 385, 34, "#f9a825")
+    return p
+
+
+def candy_cane():
+    """A striped candy cane with a holly sprig (easy)."""
+    p = K.Picture()
+    p.background("#fce4ec")
+    p.rect(0, 820, 1024, 204, "#f8bbd0")
+    snowflakes(p, [(150, 160, 30), (860, 870, 34), (180, 900, 26), (850, 170, 28)], "#ffffff")
+    with p.obj():
+        outer = K.arc((540, 330), 190, math.pi, TAU) + list(reversed(K.arc((540, 330), 110, math.pi, TAU)))
+        p.poly(outer + [(350, 330)], "#ffffff")
+        p.bez((350, 330), [(350, 900), ((350, 950), (430, 950), (430, 900)), (430, 330)], "#ffffff")
+        for k in range(6):
+            y = 400 + k * 90
+            p.poly([(350, y), (430, y - 40), (430, y + 5), (350, y + 45)], "#e53935")
+        for k in range(5):
+            a0 = math.pi + k * math.pi / 5 + 0.12
+            a1 = a0 + 0.28
+            p.poly(K.arc((540, 330), 190, a0, a1) + list(reversed(K.arc((540, 330), 110, a0 + 0.15, a1 + 0.15))), "#e53935")
+        # a bow tied round the shaft
+        p.rect(340, 610, 100, 44, "#fdd835")
+        for s in (-1, 1):
+            p.bez((390, 632), [((390 + s * 60, 560), (390 + s * 130, 590), (390 + s * 110, 640)),
+                               ((390 + s * 90, 690), (390 + s * 40, 660), (390, 632))], "#f9a825")
+    for base, tip in (((640, 560), (800, 470)), ((640, 560), (790, 640))):
+        la, lb = K.leaf_halves(base, tip, 60)
+        p.poly(la, "#43a047")
+        p.poly(lb, "#2e7d32")
+    for x, y in ((630, 540), (660, 575), (620, 585)):
+        p.circle(x, y, 22, "#c62828")
+        p.circle(x - 7, y - 7, 8, "#ef9a9a")
+    return p
+
+
+def love_cottage():
+    """A cottage with heart windows among hearts and flowers."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#f8bbd0", "#fce4ec", 560)
+    for x, y, s in ((150, 150, 60), (860, 120, 50), (520, 90, 40), (320, 260, 34), (740, 280, 38)):
+        p.poly(heart_pts(x, y, s), "#f06292" if s % 20 else "#ec407a")
+    S.hill(p, 600, 24, "#c5e1a5", "#aed581", 1.0)
+    S.house(p, 300, 760, 424, 280, "#fff3e0", "#ffe0b2", "#ad1457", "#880e4f", window="#ff8a80",
+            box=["#f06292", "#ffffff", "#e91e63"])
+    p.poly(heart_pts(512, 380, 50), "#ff8a80")
+    S.tree(p, 150, 780, 360, "#81c784", "#c8e6c9", "#4caf50")
+    S.tree(p, 880, 790, 330, "#81c784", "#c8e6c9", "#4caf50")
+    p.rect(0, 760, 1024, 264, "#aed581")
+    p.poly([(470, 760), (554, 760), (620, 1024), (404, 1024)], "#d7ccc8")
+    rng = K.Rng(14)
+    for k in range(12):
+        x = 40 + k * 84 + rng.uniform(-10, 10)
+        if 380 < x < 640:
+            continue
+        y = 860 + (k % 3) * 50
+        p.poly(K.thick([(x, y + 60), (x, y)], 16), "#558b2f")
+        p.poly(heart_pts(x, y, 34), ["#e91e63", "#f48fb1", "#ffffff"][k % 3])
+    return p
+
+
+def cupcake():
+    """A cupcake with a heart on its icing (easy)."""
+    p = K.Picture()
+    p.background("#fff0f3")
+    for x, y, s in ((140, 150, 40), (880, 170, 46), (150, 860, 36), (870, 870, 40)):
+        p.poly(heart_pts(x, y, s), "#f8bbd0")
+    with p.obj():
+        p.poly([(300, 560), (724, 560), (660, 900), (364, 900)], "#ffb74d")
+        for k in range(1, 6):
+            x0 = 300 + k * 424 / 6
+            x1 = 364 + k * 296 / 6
+            p.poly([(x0 - 14, 560), (x0 + 14, 560), (x1 + 10, 900), (x1 - 10, 900)], "#ffa726")
+        p.bez((270, 580), [((200, 480), (300, 400), (380, 420)), ((400, 300), (624, 300), (644, 420)),
+                           ((724, 400), (824, 480), (754, 580))], "#f8bbd0")
+        p.bez((300, 560), [((300, 500), (360, 470), (420, 480)), ((460, 400), (580, 400), (610, 470)),
+                           ((680, 470), (730, 520), (724, 560))], "#f48fb1")
+        p.poly(heart_pts(512, 430, 90), "#e53935")
+        p.poly(heart_pts(500, 415, 40), "#ff8a80")
+        for x, y, c in ((370, 520, "#fff59d"), (660, 520, "#b3e5fc"), (430, 470, "#c5e1a5"), (610, 480, "#fff59d")):
+            p.ellipse(x, y, 16, 9, c, 0.6)
+    return p
+
+
+def gold_coins():
+    """A pile of gold coins with a shamrock on each face (easy)."""
+    p = K.Picture()
+    p.background("#e8f5e9")
+    for n, (x, y) in enumerate(((140, 150), (880, 160), (130, 880), (890, 880))):
+        for k in range(3):
+            p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * k / 3, 30), "#a5d6a7" if n % 2 else "#81c784")
+    p.ellipse(512, 840, 330, 60, "#c8e6c9")
+    for (x, y, r), (rim, face, leaf) in zip(((360, 690, 150), (660, 700, 150), (510, 470, 160)),
+                                            (("#f9a825", "#fdd835", "#fbc02d"), ("#ffb300", "#ffe082", "#ffca28"),
+                                             ("#f57f17", "#ffca28", "#f9a825"))):
+        with p.obj():
+            p.circle(x, y, r, rim)
+            p.circle(x, y, r * 0.8, face)
+            for k in range(3):
+                p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * k / 3, r * 0.28), leaf)
+    return p
+
+
+def clover_cottage():
+    """A whitewashed cottage with a green door in the hills, shamrocks in the grass."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#b3e5fc", "#e1f5fe", 520)
+    S.cloud(p, 220, 160, 100)
+    S.cloud(p, 800, 120, 80)
+    S.hill(p, 560, 30, "#aed581", "#9ccc65", 0.6)
+    S.house(p, 290, 740, 440, 260, "#fafafa", "#eeeeee", "#8d6e63", "#6d4c41", window="#fff59d", door="#2e7d32")
+    S.bush(p, 240, 740, 70, "#66bb6a", "#43a047")
+    S.bush(p, 790, 740, 70, "#66bb6a", "#43a047")
+    p.rect(0, 740, 1024, 284, "#7cb342")
+    p.poly([(470, 740), (554, 740), (600, 1024), (424, 1024)], "#bcaaa4")
+    rng = K.Rng(6)
+    for row, (y, s) in enumerate(((810, 30), (900, 36), (980, 40))):
+        x = 50 + row * 30
+        while x < 1000:
+            if not 400 < x < 630:
+                for k in range(3):
+                    p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * k / 3, s), "#43a047" if k % 2 else "#2e7d32")
+            x += s * 3.4 + rng.uniform(0, 20)
+    return p
+
+
 PICTURES = [
+    (6, "gift", gift), (6, "candy_cane", candy_cane), (7, "love_cottage", love_cottage), (7, "cupcake", cupcake),
+    (8, "gold_coins", gold_coins), (8, "clover_cottage", clover_cottage),
+    (6, "snowy_village", snowy_village), (8, "clover_hills", clover_hills),
     (6, "christmas_tree", christmas_tree), (6, "snowman", snowman), (6, "bauble", bauble), (6, "stocking", stocking),
     (7, "heart_balloons", balloons), (7, "love_letter", love_letter), (7, "two_hearts", two_hearts),
     (7, "rose_heart", rose_heart),

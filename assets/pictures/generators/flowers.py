@@ -7,9 +7,13 @@ from vkart import TAU, polar, petal, round_petal, thick, spline
 
 
 def leaf(p, base, tip, width, color, vein=None):
-    p.poly(petal(base, tip, width, 0.45, 12), color)
     if vein:
-        p.line_only([base, K.lerp(base, tip, 0.85)])
+        # the midrib splits the leaf into a lit half and a shaded one
+        a, b = K.leaf_halves(base, tip, width)
+        p.poly(a, color)
+        p.poly(b, K.mix(color, "#1b3a1b", 0.25))
+    else:
+        p.poly(petal(base, tip, width, 0.45), color)
 
 
 def sunflower():
@@ -31,11 +35,11 @@ def sunflower():
         p.poly(round_petal(polar(c, 120, a), polar(c, 255, a), 62), "#fdd835")
     p.circle(c[0], c[1], 140, "#6d4c41")
     # seed head: rings of cells
-    for ring, (r0, r1, n) in enumerate([(100, 135, 28), (64, 100, 20), (30, 64, 12)]):
+    for ring, (r0, r1, n) in enumerate([(100, 140, 28), (64, 100, 20), (30, 64, 12)]):
         for k in range(n):
             a0 = TAU * (k + 0.5 * (ring % 2)) / n
             a1 = TAU * (k + 1 + 0.5 * (ring % 2)) / n
-            pts = K.arc(c, r1, a0, a1, 4) + list(reversed(K.arc(c, r0, a0, a1, 4)))
+            pts = K.arc(c, r1, a0, a1) + list(reversed(K.arc(c, r0, a0, a1)))
             p.poly(pts, "#4e342e" if (k + ring) % 2 else "#795548")
     p.circle(c[0], c[1], 30, "#3e2723")
     return p
@@ -219,8 +223,9 @@ def hibiscus():
     p.background("#e0f7fa")
     for base, tip, w, c in [((512, 512), (120, 160), 260, "#388e3c"), ((512, 512), (930, 200), 250, "#43a047"),
                             ((512, 512), (900, 900), 250, "#2e7d32"), ((512, 512), (130, 880), 240, "#43a047")]:
-        p.poly(petal(base, tip, w, 0.5, 14), c)
-        p.line_only([base, K.lerp(base, tip, 0.9)])
+        la, lb = K.leaf_halves(base, tip, w / 2, 0.5)
+        p.poly(la, c)
+        p.poly(lb, K.mix(c, "#1b3a1b", 0.3))
     c = (512, 512)
     for i in range(5):
         a = TAU * i / 5 - math.pi / 2
@@ -260,16 +265,70 @@ def vase():
         for i in range(n):
             p.poly(round_petal((x1, y1), polar((x1, y1), r, TAU * i / n + k), r * 0.85), cols[k])
         p.circle(x1, y1, r * 0.3, "#6d4c41" if k % 2 else "#ffeb3b")
-    # the vase
-    p.poly(spline([(430, 600), (594, 600), (620, 700), (660, 800), (600, 880), (424, 880), (364, 800), (404, 700)]), "#5c6bc0")
-    p.rect(420, 580, 184, 40, "#3949ab")
-    for k in range(4):
-        p.circle(450 + k * 42, 760, 14, "#c5cae9")
-    p.poly(spline([(420, 810), (512, 830), (604, 810), (600, 850), (512, 860), (424, 850)]), "#7986cb")
+    # the vase: a round belly under a narrow neck, lit on the left, a band of diamonds
+    with p.obj():
+        p.bez((440, 600), [((440, 650), (470, 670), (420, 720)), ((340, 800), (380, 900), (512, 900)),
+                           ((644, 900), (684, 800), (604, 720)), ((554, 670), (584, 650), (584, 600))], "#5c6bc0")
+        p.bez((512, 600), [(584, 600), ((584, 650), (554, 670), (604, 720)), ((684, 800), (644, 900), (512, 900))],
+              "#3f51b5")
+        p.bez((404, 760), [((470, 780), (554, 780), (620, 760)), ((630, 790), (630, 810), (624, 830)),
+                           ((554, 850), (470, 850), (400, 830)), ((394, 810), (394, 790), (404, 760))], "#c5cae9")
+        for k in range(5):
+            x = 432 + k * 40
+            p.poly([(x, 795), (x + 20, 775), (x + 40, 795), (x + 20, 815)], "#ffca28" if k % 2 else "#ef5350")
+        p.bez((420, 580), [(604, 580), (604, 612), ((560, 622), (464, 622), (420, 612))], "#283593")
     return p
 
 
-PICTURES = [("sunflower", sunflower), ("vase", vase), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
+def cottage_garden():
+    """A cottage behind its picket fence, the garden in front full of flowers."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#b3e5fc", "#e1f5fe", 560)
+    S.sun(p, 870, 130, 60, "#ffee58", "#fff9c4")
+    S.cloud(p, 200, 150, 90)
+    S.cloud(p, 560, 110, 70)
+    S.hill(p, 520, 30, "#c5e1a5", "#aed581", 0.4)
+    S.tree(p, 120, 600, 380, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.tree(p, 900, 610, 340, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.house(p, 330, 640, 360, 240, "#ffe0b2", "#ffcc80", "#e57373", "#c62828", box=["#f06292", "#ffeb3b", "#ba68c8"])
+    p.rect(0, 640, 1024, 384, "#9ccc65")
+    p.poly([(470, 640), (554, 640), (640, 1024), (384, 1024)], "#d7ccc8")
+    S.fence(p, 720, 0, 440, "#fafafa", "#e0e0e0")
+    S.fence(p, 720, 584, 1024, "#fafafa", "#e0e0e0")
+    rng = K.Rng(21)
+    cols = ["#f06292", "#ffeb3b", "#ba68c8", "#ff8a65", "#4fc3f7", "#ffffff"]
+    for row, (y, r, h) in enumerate([(800, 26, 70), (870, 30, 90), (940, 34, 100), (1015, 38, 100)]):
+        # heads of each row fall between the stems of the row behind
+        x = 30 + (row % 2) * 45
+        while x < 1010:
+            if not 360 < x < 660:
+                S.stem_flower(p, x, y, h, r, cols[int(rng.uniform(0, 6))], centre="#ffeb3b" if row % 2 else "#ffb300")
+            x += 90
+    return p
+
+
+def flower_meadow():
+    """A meadow of wild flowers under rolling hills."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#e1f5fe", "#f1f8fd", 480)
+    S.sun(p, 160, 150, 70, "#ffd54f", "#ffecb3")
+    S.cloud(p, 760, 160, 100)
+    S.hill(p, 470, 40, "#aed581", "#9ccc65", 1.2)
+    S.hill(p, 620, 30, "#8bc34a", "#7cb342", 2.6)
+    S.tree(p, 820, 560, 260, "#689f38", "#aed581", "#33691e")
+    S.grass_tufts(p, 700, 1000, "#689f38", 3, 10)
+    cols = ["#e53935", "#fdd835", "#ab47bc", "#ffffff", "#fb8c00"]
+    rng = K.Rng(8)
+    for k in range(11):
+        x = 70 + k * 88 + rng.uniform(-20, 20)
+        y = 900 + rng.uniform(-60, 80)
+        S.stem_flower(p, x, y, rng.uniform(140, 220), rng.uniform(38, 52), cols[k % 5], n=5 + k % 3)
+    return p
+
+
+PICTURES = [("cottage_garden", cottage_garden), ("flower_meadow", flower_meadow), ("sunflower", sunflower), ("vase", vase), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
             ("poppies", poppies), ("cactus_flower", cactus), ("hibiscus", hibiscus)]
 
 

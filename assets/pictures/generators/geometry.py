@@ -17,7 +17,7 @@ def add_clipped(p, poly, color, clip=CANVAS, min_area=40):
 def honeycomb():
     p = K.Picture(tiling=True)
     r = 70
-    cols = ["#ffca28", "#ffb300", "#ffa000", "#ffe082", "#ff8f00", "#fff8e1"]
+    cols = ["#ffca28", "#ffb300", "#ffa000", "#ffe082", "#ff8f00", "#fff8e1", "#ffd54f", "#f57f17"]
     h = r * math.sqrt(3)
     for q in range(-1, 11):
         for s in range(-1, 11):
@@ -91,7 +91,7 @@ def voronoi_mosaic():
 
 def stained_glass():
     p = K.Picture(tiling=True)
-    rng = K.Rng(11)
+    rng = K.Rng(12)
     pts = []
     for ring, n in ((0, 1), (90, 7), (190, 13), (300, 19), (420, 25), (560, 31), (700, 37)):
         for k in range(n):
@@ -130,7 +130,7 @@ def penrose():
     for col, a, b, d in tris:
         k = tuple(sorted([(round(b.real, 1), round(b.imag, 1)), (round(d.real, 1), round(d.imag, 1))]))
         halves.setdefault(k, []).append((col, a, b, d))
-    cols = [("#ffb74d", "#ff8a65", "#ffe082"), ("#4db6ac", "#4fc3f7", "#9575cd")]
+    cols = [("#ffb74d", "#ff8a65", "#ffe082", "#f06292"), ("#4db6ac", "#4fc3f7", "#9575cd", "#aed581")]
     for k, pair in halves.items():
         col, a, b, d = pair[0]
         if len(pair) == 2:
@@ -140,7 +140,7 @@ def penrose():
             poly = [(a.real, a.imag), (b.real, b.imag), (d.real, d.imag)]
         cx = sum(q[0] for q in poly) / len(poly)
         cy = sum(q[1] for q in poly) / len(poly)
-        shade = int(math.hypot(cx - 512, cy - 512) / 140) % 3
+        shade = int(math.hypot(cx - 512, cy - 512) / 140) % 4
         add_clipped(p, poly, cols[col][shade], min_area=60)
     return p
 
@@ -168,7 +168,7 @@ def kaleidoscope():
 
 def whirl():
     p = K.Picture()
-    cols = ["#283593", "#3949ab", "#5c6bc0", "#7986cb", "#9fa8da", "#c5cae9", "#e8eaf6"]
+    cols = ["#283593", "#3949ab", "#5c6bc0", "#7986cb", "#9fa8da", "#c5cae9", "#e8eaf6", "#1a237e"]
     for qx in (0, 512):
         for qy in (0, 512):
             sq = [(qx, qy), (qx + 512, qy), (qx + 512, qy + 512), (qx, qy + 512)]
@@ -211,9 +211,9 @@ def octagons():
             octa = [(x + c, y), (x + c + e, y), (x + a, y + c), (x + a, y + c + e), (x + c + e, y + a), (x + c, y + a),
                     (x, y + c + e), (x, y + c)]
             ring = max(abs(i - 3.5), abs(j - 3.5))
-            add_clipped(p, octa, ["#26a69a", "#4db6ac", "#80cbc4", "#b2dfdb", "#e0f2f1"][int(ring) % 5])
+            add_clipped(p, octa, ["#26a69a", "#4db6ac", "#80cbc4", "#b2dfdb", "#e0f2f1", "#00897b", "#00695c"][int(ring) % 7])
             sq = [(x + a - c, y + a), (x + a, y + a - c), (x + a + c, y + a), (x + a, y + a + c)]
-            add_clipped(p, sq, "#ff7043" if (i + j) % 2 else "#ffca28")
+            add_clipped(p, sq, ["#ff7043", "#ffca28", "#ffab91", "#f4511e"][(i + 2 * j) % 4])
     return p
 
 
@@ -269,12 +269,59 @@ def golden_spiral():
         arc_pts = K.arc(centre, F, a_start, a_start + math.pi / 2, max(4, int(F / 12)))
         if K.key(arc_pts[-1]) != K.key(b[(c + 3) % 4]):
             arc_pts = K.arc(centre, F, a_start, a_start - math.pi / 2, max(4, int(F / 12)))
+        if k < 2:
+            # the two smallest squares stay whole: their quarter pieces could not be tapped
+            p.poly(b, pal[k % len(pal)])
+            continue
         p.poly([centre] + arc_pts, pal[k % len(pal)])
         p.poly(arc_pts[::-1] + [b[(c + 2) % 4]], K.mix(pal[k % len(pal)], "#ffffff", 0.55))
     return p
 
 
-PICTURES = [("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
+def mosaic_flower():
+    """A fine mosaic whose tiles draw a big flower: petals, a heart and a ground (detailed)."""
+    p = K.Picture(tiling=True)
+    pts = relaxed_points(380, 19)
+    c = (512, 512)
+    for (x, y), cell in zip(pts, voronoi_cells(pts, CANVAS)):
+        if len(cell) < 3:
+            continue
+        a = math.atan2(y - c[1], x - c[0])
+        d = math.hypot(x - c[0], y - c[1])
+        petal_r = 300 + 130 * math.cos(6 * a)
+        if d < 110:
+            col = ["#f9a825", "#fbc02d", "#ffd54f"][int(x + y) % 3]
+        elif d < petal_r:
+            col = ["#e91e63", "#f06292", "#ec407a", "#f8bbd0"][int(d / 60 + (a * 6 / TAU) % 2) % 4]
+        else:
+            col = ["#b3e5fc", "#81d4fa", "#e1f5fe", "#4fc3f7"][int(x / 97 + y / 131) % 4]
+        p.poly(cell, col)
+    return p
+
+
+def triangle_waves():
+    """Small triangles banded in waves of colour (detailed)."""
+    p = K.Picture(tiling=True)
+    s = 86
+    h = s * math.sqrt(3) / 2
+    cols = ["#0d47a1", "#1565c0", "#1e88e5", "#42a5f5", "#90caf9", "#e3f2fd", "#fff9c4", "#ffe082", "#ffb74d",
+            "#ff8a65", "#f06292", "#ba68c8"]
+    for row in range(-1, int(1024 / h) + 2):
+        y0 = row * h
+        off = (row % 2) * s / 2
+        for i in range(-1, 14):
+            x = i * s + off
+            up = [(x, y0 + h), (x + s / 2, y0), (x + s, y0 + h)]
+            dn = [(x + s / 2, y0), (x + s * 1.5, y0), (x + s, y0 + h)]
+            for tri, t in ((up, 0), (dn, 1)):
+                cx = sum(q[0] for q in tri) / 3
+                cy = sum(q[1] for q in tri) / 3
+                band = int((cy + 90 * math.sin(cx / 160)) / 80 + t * 0.5)
+                add_clipped(p, tri, cols[band % len(cols)])
+    return p
+
+
+PICTURES = [("mosaic_flower", mosaic_flower), ("triangle_waves", triangle_waves), ("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
             ("stained_glass", stained_glass), ("penrose", penrose), ("kaleidoscope", kaleidoscope), ("whirl", whirl),
             ("triangles", triangles), ("octagons", octagons)]
 

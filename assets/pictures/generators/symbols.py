@@ -57,7 +57,7 @@ def hearts():
     for k, s in enumerate((420, 340, 260, 180, 100)):
         p.poly(heart_pts(512, 520 - k * 12, s), cols[k])
     for a in range(8):
-        p.circle(*polar((512, 460), 40, TAU * a / 8), 10, "#fff59d")
+        p.circle(*polar((512, 460), 40, TAU * a / 8), 10, "#fff59d" if a % 2 else "#ffab91")
     return p
 
 
@@ -77,7 +77,7 @@ def star():
         p.poly([c, inner[2 * i - 1], inner[2 * i]], "#ffee58")
         p.poly([c, inner[2 * i], inner[2 * i + 1]], "#ffb300")
     for x, y, r in [(120, 140, 30), (900, 160, 36), (140, 880, 28), (880, 860, 32), (512, 60, 20)]:
-        p.poly(K.star_pts(x, y, r, r * 0.42, 5), "#fff9c4")
+        p.poly(K.star_pts(x, y, r, r * 0.42, 5), "#fff9c4" if r % 4 else "#ff8a65")
     return p
 
 
@@ -106,7 +106,7 @@ def moon():
     p.background("#1a237e")
     for x, y, r in [(800, 180, 40), (880, 420, 26), (700, 380, 18), (840, 640, 34), (150, 880, 22), (700, 860, 30),
                     (120, 140, 16), (420, 90, 20)]:
-        p.poly(K.star_pts(x, y, r, r * 0.4, 5), "#fff59d")
+        p.poly(K.star_pts(x, y, r, r * 0.4, 5), "#fff59d" if r % 4 else "#ffffff")
     cr = crescent(440, 500, 340, 150, 300)
     p.poly(cr, "#ffee58")
     for x, y, r in [(250, 420, 40), (200, 600, 30), (300, 720, 22), (330, 300, 25)]:
@@ -125,7 +125,7 @@ def yin_yang():
     for i in range(8):
         a0 = TAU * i / 8 + math.pi / 8
         a1 = TAU * (i + 1) / 8 + math.pi / 8
-        p.poly([polar(c, 1500, a0), polar(c, 1500, a1), polar(c, 470, a1), polar(c, 470, a0)], cols[i % 2])
+        p.poly([polar(c, 1500, a0), polar(c, 1500, a1), polar(c, 470, a1), polar(c, 470, a0)], cols[i % 4])
     p.circle(512, 512, 470, "#e0f2f1")
     # trigram bars between the rings
     for i in range(8):
@@ -133,7 +133,7 @@ def yin_yang():
         for k in range(3):
             r = 390 + k * 26
             p.poly(K.arc(c, r + 9, a - 0.25, a + 0.25, 8) + list(reversed(K.arc(c, r - 9, a - 0.25, a + 0.25, 8))),
-                   "#37474f")
+                   "#37474f" if k != 1 else "#546e7a")
     R = 330
     # dark half: right semicircle plus the lower small bulge minus the upper one
     right = K.arc(c, R, -math.pi / 2, math.pi / 2, 48)
@@ -159,7 +159,7 @@ def compass():
         a0 = TAU * i / 32
         a1 = TAU * (i + 1) / 32
         p.poly(K.arc(c, 470, a0, a1, 3) + list(reversed(K.arc(c, 430, a0, a1, 3))), "#a1887f" if i % 2 else "#d7ccc8")
-    for n, r_out, r_in, c1, c2, a0 in [(8, 380, 80, "#8d6e63", "#5d4037", -math.pi / 2 + math.pi / 8),
+    for n, r_out, r_in, c1, c2, a0 in [(8, 380, 170, "#8d6e63", "#5d4037", -math.pi / 2 + math.pi / 8),
                                        (4, 420, 90, "#e53935", "#b71c1c", -math.pi / 2)]:
         pts = K.star_pts(c[0], c[1], r_out, r_in, n, a0)
         for i in range(n):

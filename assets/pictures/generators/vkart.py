@@ -192,6 +192,20 @@ def petal(base, tip, width, bulge=0.45, steps=None):
     return left[:-1] + right[:-1]
 
 
+def leaf_halves(base, tip, width, bulge=0.45):
+    """A pointed leaf split along its midrib into two halves (light and shade), so the vein
+    is a boundary between regions rather than a stroke across one."""
+    bx, by = base
+    tx, ty = tip
+    dx, dy = tx - bx, ty - by
+    ln = math.hypot(dx, dy) or 1
+    nx, ny = -dy / ln * width, dx / ln * width
+    m = (bx + dx * bulge, by + dy * bulge)
+    left = quad(base, (m[0] + nx, m[1] + ny), tip)
+    right = quad(tip, (m[0] - nx, m[1] - ny), base)
+    return left, right
+
+
 def round_petal(base, tip, width, steps=None):
     """Rounded petal: narrow at the base, round at the tip."""
     bx, by = base
@@ -436,6 +450,17 @@ class Picture:
         """A region outlined by cubic Béziers (see `curve`)."""
         return self.poly(curve(start, segments), color)
 
+    def place(self, src, start, s, dx, dy):
+        """Copies the regions of picture `src` from index `start` on (its subject), scaled by
+        s about the origin and moved by (dx, dy), as one object."""
+        with self.obj():
+            for r in src.regions[start:]:
+                self.poly([(x * s + dx, y * s + dy) for x, y in r.pts], r.color)
+            for pts, at in src.extra_lines:
+                if at >= start:
+                    self.extra_lines.append(([(x * s + dx, y * s + dy) for x, y in pts],
+                                             len(self.regions) - (len(src.regions) - at)))
+
     def obj(self):
         """Regions added inside `with p.obj():` make one object: its outline against other
         things is drawn heavier, the lines between its own parts lighter."""
@@ -636,6 +661,9 @@ class Picture:
     def _pt(self, x, y):
         return f"{self._n((x - self.o[0]) * self.k)} {self._n((y - self.o[1]) * self.k)}"
 
+    def _in_frame(self, p):
+        return (min(max(p[0], 0.0), float(self.w)), min(max(p[1], 0.0), float(self.h)))
+
     def _d(self, pts, closed):
         """Path data for a polyline: as it is (tilings, where neighbours must meet vertex to
         vertex) or as fitted cubic Béziers."""
@@ -647,7 +675,9 @@ class Picture:
             if c[0] == "L":
                 out.append("L" + self._pt(*c[1]))
             else:
-                out.append("C" + self._pt(*c[1]) + " " + self._pt(*c[2]) + " " + self._pt(*c[3]))
+                # a control point past the edge would draw the curve past it: keep it inside
+                c1, c2 = (self._in_frame(c[1]), self._in_frame(c[2]))
+                out.append("C" + self._pt(*c1) + " " + self._pt(*c2) + " " + self._pt(*c[3]))
         if closed:
             if cmds and cmds[-1][0] == "L" and _dist(cmds[-1][1], start) < 1e-6:
                 out.pop()
@@ -685,15 +715,58 @@ class Picture:
         out.append('</svg>')
         return "\n".join(out) + "\n"
 
+    def clip_to_frame(self):
+        """Cut everything drawn past the picture's edge cleanly along it."""
+        frame = [(0, 0), (self.w, 0), (self.w, self.h), (0, self.h)]
+        kept = []
+        for r in self.regions:
+            x0, y0, x1, y1 = r.bb
+            if x0 >= -0.01 and y0 >= -0.01 and x1 <= self.w + 0.01 and y1 <= self.h + 0.01:
+                kept.append(r)
+                continue
+            part = clip_convex(r.pts, frame)
+            if len(part) < 3:
+                continue
+            xs, ys = [q[0] for q in part], [q[1] for q in part]
+            # a sliver left along the edge could never be tapped
+            if abs(area(part)) > 600 and min(max(xs) - min(xs), max(ys) - min(ys)) > 14:
+                nr = Region(part, r.color)
+                nr.group = r.group
+                kept.append(nr)
+        lines = []
+        for pts, start in self.extra_lines:
+            start -= sum(1 for r in self.regions[:start] if r not in kept)
+            run = []
+            for a, b in zip(pts, pts[1:]):
+                seg = _clip_segment(a, b, self.w, self.h)
+                if seg is None:
+                    if len(run) > 1:
+                        lines.append((run, start))
+                    run = []
+                    continue
+                if not run or _dist(run[-1], seg[0]) > 1e-6:
+                    if len(run) > 1:
+                        lines.append((run, start))
+                    run = [seg[0]]
+                run.append(seg[1])
+            if len(run) > 1:
+                lines.append((run, start))
+        self.regions = kept
+        self.extra_lines = lines
+
     def save(self, path, prune=True):
         os.makedirs(os.path.dirname(path), exist_ok=True)
+        if not self._legacy:
+            self.clip_to_frame()
         with open(path, "w") as f:
             f.write(self.svg())
         if not self.tiling and (prune or not self._legacy):
             # drop regions that later ones hide (or leave as a sliver nobody could tap), then
             # draw the line art again without them, weighted by what lies on either side
             import check_visibility
-            _, _, bad, idmap = check_visibility.check(path, 40, with_map=True)
+            # a region narrower than the line art around it could hold no number either
+            thin = 0 if self._legacy else 3.2 * 1024 / max(self.w, self.h)
+            _, _, bad, idmap = check_visibility.check(path, 40, with_map=True, thin_px=thin)
             drop = {i for i, _ in bad} if prune else set()
             if not self._legacy:
                 self._idmap = idmap + (list(self.regions),)
@@ -711,6 +784,25 @@ class Picture:
                 colors.append(r.color)
         print(f"{path}: {len(self.regions)} regions, {len(colors)} colours, {os.path.getsize(path) // 1024} KB")
         return colors
+
+
+def _clip_segment(a, b, w, h):
+    """The part of segment a-b inside the rectangle 0..w x 0..h (Liang-Barsky), or None."""
+    t0, t1 = 0.0, 1.0
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    for p, q in ((-dx, a[0]), (dx, w - a[0]), (-dy, a[1]), (dy, h - a[1])):
+        if abs(p) < 1e-12:
+            if q < 0:
+                return None
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+        if t0 > t1:
+            return None
+    return (a[0] + dx * t0, a[1] + dy * t0), (a[0] + dx * t1, a[1] + dy * t1)
 
 
 def simplify(chain, tol=0.25):

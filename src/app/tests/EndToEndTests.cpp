@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Texture2D.h"
 #include "src/app/tests/ShellTestFixture.h"
@@ -55,6 +58,10 @@ Engine::Color32 At(const Engine::Texture2D& t, int x, int yFromTop) {
     return ::testing::AssertionFailure() << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 
+// The first online start's dialogs, one after the other: the day's coins, collected, and the
+// Christmas dialog, closed.
+constexpr const char* CollectCoinsThenCloseChristmas = "wait 4\ntap 270 655\nwait 2.5\ntap 461 303\nwait 1\n";
+
 // The log's error lines, one a line.
 std::string ErrorLines(const std::string& log) {
     std::istringstream in(log);
@@ -81,11 +88,12 @@ protected:
         ASSERT_NE(end, std::string::npos);
         text.insert(end, "  <tag en=\"Served\" categoryId=\"77\">served</tag>\n");
         Vk::Test::WriteText(tags, text);
+        PinChristmasAroundNow();
         // A fresh data folder: the day's coins dialog shows, and online the served Christmas
-        // event's dialog above it; the one is closed, the other's coins collected.
-        Vk::Test::WriteText(dir / "script.txt",
-                            "wait 4\ntap 461 303\nwait 1\ntap 270 655\nwait 3\nscreenshot " +
-                                (dir / "shot.png").string() + "\nquit\n");
+        // event's dialog after it; the coins are collected, then the other is closed.
+        Vk::Test::WriteText(dir / "script.txt", std::string(CollectCoinsThenCloseChristmas) +
+                                                    "wait 3\nscreenshot " + (dir / "shot.png").string() +
+                                                    "\nquit\n");
         Vk::Test::WriteText(dir / "tablet.txt", "wait 4\ntap 766 1397\nwait 3\nscreenshot " +
                                                     (dir / "shot.png").string() + "\nquit\n");
         Vk::Test::WriteText(dir / "again.txt",
@@ -96,6 +104,29 @@ protected:
                      const std::string& script = "script.txt") {
         return "--headless --size " + size + " --data-dir " + (dir / "data").string() + " --content-server " +
                server + " --script " + (dir / script).string();
+    }
+
+    // The served christmas tab and event period run from ten days ago to ten days ahead, so
+    // the event's dialog shows whatever the date of the run.
+    void PinChristmasAroundNow() {
+        auto day = [](int offset) {
+            std::time_t t = std::time(nullptr) + offset * 86400;
+            std::tm local{};
+            localtime_r(&t, &local);
+            return fmt::format("{}/{}/{} 12:00:00 AM", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+        };
+        auto tags = serverDir / "vellumink-data/my_tags.xml";
+        std::string text = Vk::Test::ReadText(tags);
+        auto tag = text.find("categoryId=\"6\"");
+        ASSERT_NE(tag, std::string::npos);
+        auto from = text.find("start_date=", tag), to = text.find('>', tag);
+        ASSERT_LT(from, to);
+        text.replace(from, to - from, "start_date=\"" + day(-10) + "\" end_date=\"" + day(10) + "\"");
+        Vk::Test::WriteText(tags, text);
+        auto configs = serverDir / "vellumink-data/my_configs.json";
+        auto json = nlohmann::json::parse(Vk::Test::ReadText(configs));
+        json["events"]["christmas"] = {{"start", day(-10)}, {"end", day(10)}};
+        Vk::Test::WriteText(configs, json.dump(2));
     }
 
     Vk::Test::TempDir dir;
@@ -308,6 +339,65 @@ TEST_F(EndToEnd, AColouredPictureReturnsToItsPageAndCellThenTheProfileOpens) {
     EXPECT_TRUE(Near(At(*back, 60, 380), 227, 246, 255)) << "the painted sky in the cell";
     EXPECT_TRUE(Near(At(*back, 80, 545), 227, 81, 159)) << "the progress bar";
     EXPECT_TRUE(Near(At(*profile, 270, 20), 252, 226, 236)) << "the profile's header";
+}
+
+TEST_F(EndToEnd, AnOnlinePictureIsDownloadedFromItsCellThenOpens) {
+    auto shot = [&](const char* name) { return (dir / name).string(); };
+    Vk::Test::TestServer server(serverDir);
+    // Slow enough that the download dialog is seen at work.
+    const std::string asset = "/content/0/mandala_flame.asset";
+    server.SetRule(asset, R"({"mode":"trickle","bytes":20000,"ms":200})");
+    // The dialogs put away, the Classic page scrolled to its end (held still before each
+    // release, so it does not glide), the online mandala_flame of the last full row opened,
+    // the long-press notice put away, back to the menu.
+    const std::string scroll = "down 270 900\nmove 270 150 1.0\nwait 0.3\nup\n";
+    Vk::Test::WriteText(
+        dir / "online.txt",
+        "wait 4\nscreenshot " + shot("coins.png") + "\ntap 270 655\nwait 2.5\nscreenshot " +
+            shot("christmas.png") + "\ntap 461 303\nwait 1\ntap 284 297\nwait 2\n" + scroll + scroll +
+            "wait 0.5\nscreenshot " + shot("page.png") + "\ntap 150 690\nwait 0.8\nscreenshot " +
+            shot("download.png") + "\nwait 14\nscreenshot " + shot("picture.png") +
+            "\ntap 270 602\nwait 1\nkey escape\nwait 4\nscreenshot " + shot("back.png") + "\nquit\n");
+    ProgramRun run = RunProgram(Args(server.Url(), "540x960", "online.txt"), dir / "online.log");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("LogEventDialogWasShowed - christmas"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("OnPreviewClick: category Id - 0; picName - mandala_flame; tabName - classic"),
+              std::string::npos)
+        << run.log;
+    auto log = server.RequestLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), asset), log.end());
+    // The picture's files are in the content cache as served, and opening it made its
+    // snapshot and its record.
+    EXPECT_EQ(Vk::Test::ReadText(dir / "data/content-cache/0/mandala_flame.asset"),
+              Vk::Test::ReadText(serverDir / "content/0/mandala_flame.asset"));
+    EXPECT_TRUE(fs::exists(dir / "data/content-cache/0/mandala_flame.txt"));
+    EXPECT_TRUE(fs::exists(dir / "data/0/mandala_flame.png"));
+    EXPECT_NE(Vk::Test::ReadText(dir / "data/cdata.cd").find("mandala_flame"), std::string::npos);
+    EXPECT_EQ(TemporaryFiles(dir / "data"), 0);
+    // The coloring scene started the picture.
+    std::string analytics = Vk::Test::ReadText(dir / "data/analytics.jsonl");
+    EXPECT_NE(analytics.find(R"("event":"christmas_dialog_showed")"), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find(R"("pic_name":"mandala_flame","pic_type":"Free","place":"classic")"),
+              std::string::npos)
+        << analytics;
+
+    auto coins = ReadPng(dir / "coins.png");
+    auto christmas = ReadPng(dir / "christmas.png");
+    auto page = ReadPng(dir / "page.png");
+    auto download = ReadPng(dir / "download.png");
+    auto picture = ReadPng(dir / "picture.png");
+    auto back = ReadPng(dir / "back.png");
+    ASSERT_TRUE(coins && christmas && page && download && picture && back);
+    // One dialog at a time: the coin, then the snowflake's disc where the coin was.
+    EXPECT_TRUE(Near(At(*coins, 270, 400), 229, 146, 20, 30)) << "the day's coin";
+    EXPECT_TRUE(Near(At(*christmas, 300, 330), 224, 244, 247, 20)) << "the christmas dialog";
+    EXPECT_TRUE(Near(At(*christmas, 270, 655), 255, 255, 255)) << "no coins dialog under it";
+    EXPECT_TRUE(Near(At(*page, 228, 282), 254, 165, 194, 30)) << "the Classic tab is active";
+    // The download dialog's panel over the darkened menu, then the coloring scene.
+    EXPECT_TRUE(Near(At(*download, 120, 420), 255, 255, 255)) << "the download dialog's panel";
+    EXPECT_TRUE(Near(At(*download, 236, 360), 233, 229, 253, 25)) << "the download dialog's icon";
+    EXPECT_FALSE(Near(At(*picture, 308, 30), 249, 179, 74)) << "the coloring scene, not the menu";
+    EXPECT_TRUE(Near(At(*back, 308, 30), 249, 179, 74)) << "the menu again";
 }
 
 }  // namespace

@@ -29,19 +29,6 @@ using namespace Engine;
 
 namespace {
 
-std::shared_ptr<Mesh> UnitQuad() {
-    static std::weak_ptr<Mesh> cached;
-    if (auto m = cached.lock())
-        return m;
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetPositions({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
-    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetColors({4, Color32{255, 255, 255, 255}});
-    mesh->SetIndices({0, 1, 2, 0, 2, 3});
-    cached = mesh;
-    return mesh;
-}
-
 std::shared_ptr<Material> ColourMaterial(Color color) {
     auto m = RenderDevice::Current() ? std::make_shared<Material>("unlit") : std::make_shared<Material>();
     m->SetColor(ColoringSurroundManager::ColorId, color);
@@ -90,9 +77,23 @@ void BuildWatermark(SceneObject& watermark) {
 
 }  // namespace
 
-void BuildSurround(World& world, ColoringSceneObjects& s) {
+std::shared_ptr<Mesh> UnitQuad() {
+    static std::weak_ptr<Mesh> cached;
+    if (auto m = cached.lock())
+        return m;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetColors({4, Color32{255, 255, 255, 255}});
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
+    cached = mesh;
+    return mesh;
+}
+
+void BuildSurround(World& world, ColoringSceneObjects& s, AddSurroundManager addSurround,
+                   AddPreviewManager addPreview) {
     auto& root = world.CreateObject("Surround");
-    s.surround = &root.AddComponent<ColoringSurroundManager>();
+    s.surround = addSurround ? &addSurround(root) : &root.AddComponent<ColoringSurroundManager>();
 
     auto& back = root.CreateChild("BackColor");
     back.GetTransform().SetPosition({0, 0, ColoringSurroundManager::BackColorDepth});
@@ -133,7 +134,7 @@ void BuildSurround(World& world, ColoringSceneObjects& s) {
     camera.cullingMask = RenderLayers::PictureMask;
     camera.targetTexture = std::make_shared<RenderTexture>(PreviewTextureSize, PreviewTextureSize, 4);
     camera.SetEnabled(false);  // draws only when a snapshot is asked for
-    s.preview = &previewObject.AddComponent<PreviewManager>();
+    s.preview = addPreview ? &addPreview(previewObject) : &previewObject.AddComponent<PreviewManager>();
     s.preview->previewCamera = &camera;
     if (s.controller) {
         s.controller->surroundManager = s.surround;

@@ -125,6 +125,7 @@ TEST(EventDialog, ChristmasShowsOnceScrollsToItsTabAndItsKeyGoesAfterThePeriod) 
     {
         MenuDialogsFixture f;
         DateTime::SetNowForTesting(DateTime{2026, 12, 20, 10, 0, 0});
+        GetCoinsDialog::MarkAsShown(GetCoinsDialog::DialogType::ForLaunchApp, DateTime::Now());
         f.SetEvent("christmas", "2026-12-15 00:00:00", "2027-01-07 00:00:00");
         f.Build({"christmas"});
         GameSessionData::isInternetAvailable = true;
@@ -178,6 +179,62 @@ TEST(EventDialog, NoEventDialogOfflineFromTheCacheOrWithoutItsTab) {
             std::string(Utils::MenuUtils::EventDialogShownKeyPrefix) + "christmas"))
             << c.name;
     }
+}
+
+// On a first online start the day's coins and the event dialogs take turns: the coins first,
+// each event once the dialog before it is put away, never two at once.
+TEST(EventDialog, QueuesBehindTheDayCoinsAndAnotherEventNeverOnTop) {
+    MenuDialogsFixture f;
+    DateTime::SetNowForTesting(DateTime{2026, 12, 20, 10, 0, 0});
+    f.Config().configsJson = {
+        {"events",
+         {{"christmas", {{"start", "2026-12-15 00:00:00"}, {"end", "2027-01-07 00:00:00"}}},
+          {"valentine", {{"start", "2026-12-01 00:00:00"}, {"end", "2027-02-20 00:00:00"}}}}}};
+    f.Build({"christmas", "valentine"});
+    GameSessionData::isInternetAvailable = true;
+    GameSessionData::wasXmlTagsFileDownloaded = true;
+    GameSessionData::wasXmlDataFileDownloaded = true;
+    f.firstDataRecycled.Invoke();  // before the coins' second has passed
+    auto& coins = *f.dialogs.getCoins;
+    auto& christmas = *f.dialogs.events[0];
+    auto& valentine = *f.dialogs.events[1];
+    int showing = 0;
+    auto count = [&] { return int(coins.IsShowing()) + christmas.IsShowing() + valentine.IsShowing(); };
+    auto runWatching = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            f.Step();
+            showing = std::max(showing, count());
+        }
+    };
+    runWatching(1.2);
+    EXPECT_TRUE(coins.IsShowing());
+    EXPECT_FALSE(christmas.IsShowing());
+    runWatching(3.0);  // the coins wait for their button
+    EXPECT_TRUE(coins.IsShowing());
+    coins.OnGetCoinsClick();
+    runWatching(2.5);  // the coin's flight, then the first event
+    EXPECT_FALSE(coins.IsShowing());
+    ASSERT_TRUE(christmas.IsShowing());
+    EXPECT_FALSE(valentine.IsShowing());
+    christmas.CloseDialog();
+    runWatching(0.5);
+    EXPECT_TRUE(valentine.IsShowing());
+    valentine.CloseDialog();
+    runWatching(0.5);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(showing, 1) << "two dialogs were open at once";
+    EXPECT_EQ(f.scrolledTo, (std::vector<int>{3, 4}));
+}
+
+TEST(DailyCoinsDialog, WaitsWhileTheSettingsPanelIsOpen) {
+    MenuDialogsFixture f;
+    f.Build();
+    f.dialogs.settings->SetActive(true);
+    f.RunFor(2.0);
+    EXPECT_FALSE(f.dialogs.getCoins->IsShowing());
+    f.dialogs.settings->SetActive(false);
+    f.Step(2);
+    EXPECT_TRUE(f.dialogs.getCoins->IsShowing());
 }
 
 TEST(RateUsDialog, ThreeStarsLeadToTheEmailStageFourToTheStore) {
