@@ -342,6 +342,7 @@ def bunny():
         p.line_only([(775 + k * 10, 800 + k * 40), (810 + k * 8, 795 + k * 40)])
     for d in (-30, 0, 30):
         p.poly(petal((810, 765), (810 + d, 680), 30), "#66bb6a")
+    p.subject_at = len(p.regions)
     # ears behind the head
     for s in (-1, 1):
         p.poly(round_petal((512 + s * 60, 320), (512 + s * 140, 40), 120), "#eeeeee")
@@ -394,7 +395,42 @@ def fox_forest():
     return p
 
 
-PICTURES = [("fox_forest", fox_forest), ("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
+def bunny_garden():
+    """A rabbit in a vegetable garden: rows of carrots and cabbages, a fence and a shed."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#e3f2fd", "#f1f8e9", 480)
+    S.cloud(p, 240, 140, 90)
+    S.sun(p, 860, 130, 55, "#fff176", "#fffde7")
+    S.hill(p, 460, 24, "#c5e1a5", "#aed581", 0.2)
+    S.house(p, 640, 560, 280, 190, "#bcaaa4", "#a1887f", "#6d4c41", "#4e342e", window="#e3f2fd")
+    S.tree(p, 120, 560, 320, "#66bb6a", "#a5d6a7", "#388e3c")
+    p.rect(0, 560, 1024, 464, "#8d6e63")
+    for row in range(3):
+        p.rect(0, 700 + row * 130, 1024, 34, "#a1887f")
+    for row in range(3):
+        y = 640 + row * 130
+        for k in range(9):
+            x = 60 + k * 115 + (row % 2) * 50
+            if row and 330 < x < 700:
+                continue  # behind the rabbit
+            if row % 2:
+                with p.obj():
+                    p.circle(x, y + 30, 46, "#9ccc65")
+                    p.circle(x, y + 30, 20, "#c5e1a5")
+            else:
+                with p.obj():
+                    for d in (-20, 0, 20):
+                        p.poly(petal((x, y + 20), (x + d, y - 40), 30), "#43a047")
+                    p.poly([(x - 20, y + 20), (x + 20, y + 20), (x, y + 70)], "#ff9800")
+    S.fence(p, 600, 0, 370, "#efebe9", "#d7ccc8", 70, 90)
+    S.fence(p, 600, 730, 1024, "#efebe9", "#d7ccc8", 70, 90)
+    src = bunny()
+    p.place(src, src.subject_at, 0.55, 250, 420)
+    return p
+
+
+PICTURES = [("bunny_garden", bunny_garden), ("fox_forest", fox_forest), ("cat", cat), ("bunny", bunny), ("fox", fox), ("fish", fish), ("butterfly", butterfly), ("turtle", turtle), ("snail", snail),
             ("lion", lion), ("whale", whale)]
 
 

@@ -53,6 +53,7 @@ def parrot():
     for x, y, w, a in [(90, 200, 160, 0.6), (950, 150, 170, 2.4), (80, 700, 140, -0.4), (960, 600, 160, 3.6)]:
         p.poly(petal((x, y), polar((x, y), 260, a), w), "#66bb6a")
     branch(p, 760, "#6d4c41", "#43a047")
+    p.subject_at = len(p.regions)
     # tail feathers
     for dx, c in ((-40, "#1e88e5"), (0, "#fdd835"), (40, "#e53935")):
         p.poly(petal((520 + dx, 700), (560 + dx * 2.5, 1040), 70), c)
@@ -90,6 +91,7 @@ def swan():
     for x in (860, 900, 940):
         p.poly(thick([(x, 680), (x + 10, 400)], 12, 8), "#558b2f")
         p.ellipse(x + 10, 420, 14, 50, "#6d4c41")
+    p.subject_at = len(p.regions)
     # neck and head
     neck = spline([(430, 600), (380, 480), (360, 360), (380, 260), (440, 220), (490, 240), (500, 290), (470, 300),
                    (440, 280), (420, 320), (430, 430), (480, 560)])
@@ -356,7 +358,56 @@ def owl_forest():
     return p
 
 
-PICTURES = [("owl_forest", owl_forest), ("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
+def swan_lake():
+    """A swan gliding on a lake: willows and reeds on the banks, hills far away."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#e1f5fe", "#fff8e1", 430)
+    S.sun(p, 190, 150, 60, "#ffe082", "#fff3e0")
+    S.cloud(p, 700, 130, 90)
+    S.hill(p, 420, 24, "#c5e1a5", "#aed581", 0.9)
+    for x, h in ((80, 300), (930, 340)):
+        S.tree(p, x, 520, h, "#81c784", "#c8e6c9", "#4caf50")
+    S.pine(p, 220, 510, 220, "#66bb6a", "#43a047")
+    S.pine(p, 800, 515, 240, "#66bb6a", "#43a047")
+    p.rect(0, 500, 1024, 40, "#aed581")
+    for i, col in enumerate(["#b3e5fc", "#81d4fa", "#4fc3f7", "#29b6f6"]):
+        p.poly(K.wavy_band(-10, 1034, 540 + i * 120, 10, 3, i * 1.3) + [(1034, 1040), (-10, 1040)], col)
+    src = swan()
+    p.place(src, src.subject_at, 0.72, 120, 240)
+    for x in (840, 880, 920, 960):
+        p.poly(thick([(x, 1000), (x + 8, 720)], 16, 12), "#558b2f")
+        p.ellipse(x + 8, 740, 14, 44, "#6d4c41")
+    for x, y in ((120, 900), (330, 960), (640, 930)):
+        S.bush(p, x, y + 20, 46, "#66bb6a", "#43a047")
+        S.flower(p, x, y - 10, 18, "#f8bbd0")
+    return p
+
+
+def parrot_jungle():
+    """A parrot on a branch in the jungle: big split leaves, hanging vines, flowers."""
+    import backdrops as S
+    p = K.Picture()
+    p.background("#dcedc8")
+    rng = K.Rng(12)
+    for k in range(14):
+        x, y = rng.uniform(0, 1024), rng.uniform(0, 1024)
+        a = rng.uniform(0, TAU)
+        la, lb = K.leaf_halves((x, y), polar((x, y), rng.uniform(200, 300), a), rng.uniform(60, 90))
+        p.poly(la, ["#66bb6a", "#81c784", "#43a047"][k % 3])
+        p.poly(lb, ["#388e3c", "#4caf50", "#2e7d32"][k % 3])
+    for x in (160, 420, 880):
+        pts = [(x + 20 * math.sin(i * 0.8), i * 60) for i in range(0, 12)]
+        p.poly(thick(pts, 16), "#689f38")
+    branch(p, 760, "#6d4c41", "#43a047")
+    src = parrot()
+    p.place(src, src.subject_at, 0.8, 100, 140)
+    for x, y, c in ((160, 900, "#ff7043"), (860, 880, "#ec407a"), (740, 960, "#ffca28"), (290, 980, "#ab47bc")):
+        S.flower(p, x, y, 40, c, n=6)
+    return p
+
+
+PICTURES = [("swan_lake", swan_lake), ("parrot_jungle", parrot_jungle), ("owl_forest", owl_forest), ("owl", owl), ("hummingbird", hummingbird), ("parrot", parrot), ("swan", swan), ("penguin", penguin), ("flamingo", flamingo),
             ("peacock", peacock), ("chick", chick), ("toucan", toucan)]
 
 

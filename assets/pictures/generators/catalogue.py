@@ -81,7 +81,8 @@ def pictures():
     # each collection opens with its easy pictures: fewest regions first (the classics' test
     # picture and simplest mandala lead theirs)
     order = {"1_color": -2, "mandala_simple": -1}
-    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), region_count(f[3]), f[1]))
+    # (the online pictures, served after the shipped ones, keep their order by name)
+    found.sort(key=lambda f: (f[0], f[2], order.get(f[1], 0), 0 if f[2] else region_count(f[3]), f[1]))
     return found
 
 

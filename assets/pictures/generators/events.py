@@ -531,7 +531,52 @@ def clover_cottage():
     return p
 
 
+def snowy_firs():
+    """Firs in deep snow under falling flakes, a fox's tracks through the drifts."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#90caf9", "#e3f2fd", 560)
+    p.circle(200, 160, 60, "#fffde7")
+    S.hill(p, 520, 34, "#ffffff", "#e8eaf6", 1.4)
+    for k, x in enumerate((90, 260, 460, 640, 820, 960)):
+        S.pine(p, x, 660 + (k % 2) * 30, 300 + (k % 3) * 60, "#388e3c", "#1b5e20", snow="#ffffff")
+    S.hill(p, 700, 24, "#fafafa", "#e3f2fd", 2.6)
+    for k, x in enumerate((150, 400, 700, 900)):
+        S.pine(p, x, 900 + (k % 2) * 40, 200, "#43a047", "#2e7d32", snow="#ffffff")
+    rng = K.Rng(23)
+    for _ in range(12):
+        S.snowflake(p, rng.uniform(40, 980), rng.uniform(40, 330), rng.uniform(12, 20), "#ffffff")
+    for k in range(7):
+        p.ellipse(300 + k * 70, 980 - k * 14, 14, 8, "#bbdefb")
+    return p
+
+
+def heart_meadow():
+    """A meadow of heart-shaped flowers under a sky of heart balloons."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#fce4ec", "#fdf2f6", 520)
+    S.cloud(p, 780, 150, 90)
+    for x, y, s, c in ((200, 200, 70, "#e91e63"), (360, 120, 50, "#f06292"), (560, 240, 60, "#ec407a")):
+        p.line_only([(x, y + s * 0.9), (x + 20, y + 240)])
+        p.poly(heart_pts(x, y, s), c)
+        p.poly(heart_pts(x - s * 0.35, y - s * 0.3, s * 0.25), "#f8bbd0")
+    S.hill(p, 560, 26, "#c5e1a5", "#aed581", 0.7)
+    S.hill(p, 700, 22, "#9ccc65", "#8bc34a", 2.2)
+    rng = K.Rng(3)
+    cols = ["#e91e63", "#f48fb1", "#ffffff", "#ba68c8"]
+    for row, (y, s) in enumerate(((780, 30), (870, 36), (970, 42))):
+        x = 50 + row * 40
+        while x < 1000:
+            with p.obj():
+                p.poly(K.thick([(x, y + s * 2), (x, y + s * 0.6)], 14), "#558b2f")
+                p.poly(heart_pts(x, y, s), cols[int(rng.uniform(0, 4))])
+            x += s * 3.2
+    return p
+
+
 PICTURES = [
+    (6, "snowy_firs", snowy_firs), (7, "heart_meadow", heart_meadow),
     (6, "gift", gift), (6, "candy_cane", candy_cane), (7, "love_cottage", love_cottage), (7, "cupcake", cupcake),
     (8, "gold_coins", gold_coins), (8, "clover_cottage", clover_cottage),
     (6, "snowy_village", snowy_village), (8, "clover_hills", clover_hills),

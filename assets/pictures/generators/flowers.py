@@ -328,7 +328,68 @@ def flower_meadow():
     return p
 
 
-PICTURES = [("cottage_garden", cottage_garden), ("flower_meadow", flower_meadow), ("sunflower", sunflower), ("vase", vase), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
+def tulip_cup(p, x, y, r, col, shade):
+    """A tulip head: a cup of three petals, the middle one lit."""
+    with p.obj():
+        p.bez((x - r, y - r * 0.2), [((x - r, y + r * 0.9), (x + r, y + r * 0.9), (x + r, y - r * 0.2)),
+                                     (x + r * 0.5, y - r * 1.1), (x, y - r * 0.3), (x - r * 0.5, y - r * 1.1)], col)
+        p.bez((x - r * 0.3, y - r * 0.4), [(x, y - r * 1.2), (x + r * 0.3, y - r * 0.4),
+                                           ((x + r * 0.3, y + r * 0.4), (x - r * 0.3, y + r * 0.4), (x - r * 0.3, y - r * 0.4))],
+              shade)
+
+
+def tulip_rows():
+    """Stripes of tulips running to a farmhouse and its trees on the horizon."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#bbdefb", "#e3f2fd", 420)
+    S.cloud(p, 220, 130, 90)
+    S.cloud(p, 760, 180, 70)
+    S.house(p, 420, 430, 200, 130, "#fff8e1", "#ffecb3", "#c62828", "#8e0000")
+    S.tree(p, 330, 440, 200, "#66bb6a", "#a5d6a7", "#388e3c")
+    S.tree(p, 700, 440, 220, "#66bb6a", "#a5d6a7", "#388e3c")
+    p.rect(0, 430, 1024, 594, "#8bc34a")
+    stripes = [("#e53935", "#ef9a9a"), ("#fdd835", "#fff59d"), ("#ab47bc", "#ce93d8"), ("#fb8c00", "#ffcc80"),
+               ("#ec407a", "#f8bbd0")]
+    for row in range(5):
+        y = 490 + row * row * 14 + row * 70
+        r = 20 + row * 9
+        step = r * 2.7
+        col, shade = stripes[row % len(stripes)]
+        x = (row % 2) * step / 2 - 10
+        while x < 1034:
+            p.poly(K.thick([(x, y + r * 2.2), (x, y + r * 0.3)], max(8, r * 0.35)), "#558b2f")
+            tulip_cup(p, x, y, r, col, shade)
+            x += step
+    return p
+
+
+def poppy_field():
+    """Red poppies nodding over a field of wheat-coloured grass, hills beyond."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#fff3e0", "#fff7ec", 470)
+    S.sun(p, 820, 150, 70, "#ffcc80", "#ffe0b2")
+    S.hill(p, 460, 26, "#c5e1a5", "#aed581", 0.3)
+    S.hill(p, 600, 22, "#dce775", "#cddc39", 1.9)
+    rng = K.Rng(5)
+    for k in range(10):
+        x = 60 + k * 100 + rng.uniform(-20, 20)
+        y = 700 + rng.uniform(0, 220)
+        h = rng.uniform(160, 260)
+        p.poly(K.thick(K.quad((x, 1030), (x + 20, y + 100), (x, y)), 14, 12), "#689f38")
+        with p.obj():
+            r = rng.uniform(50, 70)
+            for i in range(4):
+                a = TAU * i / 4 + k
+                p.poly(round_petal((x, y), polar((x, y), r, a), r * 1.1), "#e53935" if i % 2 else "#d32f2f")
+            p.circle(x, y, r * 0.3, "#212121")
+            p.circle(x, y, r * 0.14, "#827717")
+    S.grass_tufts(p, 900, 1010, "#9e9d24", 7, 10)
+    return p
+
+
+PICTURES = [("tulip_rows", tulip_rows), ("poppy_field", poppy_field), ("cottage_garden", cottage_garden), ("flower_meadow", flower_meadow), ("sunflower", sunflower), ("vase", vase), ("tulips", tulips), ("rose", rose), ("daisies", daisies), ("lotus", lotus),
             ("poppies", poppies), ("cactus_flower", cactus), ("hibiscus", hibiscus)]
 
 

@@ -321,7 +321,31 @@ def triangle_waves():
     return p
 
 
-PICTURES = [("mosaic_flower", mosaic_flower), ("triangle_waves", triangle_waves), ("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
+def diamond_quilt():
+    """A quilt of squares, each cut into four triangles round a diamond (detailed)."""
+    p = K.Picture(tiling=True)
+    n = 8
+    s = 1024 / n
+    pal = [("#c62828", "#ef9a9a", "#ffebee"), ("#1565c0", "#90caf9", "#e3f2fd"), ("#2e7d32", "#a5d6a7", "#e8f5e9"),
+           ("#f9a825", "#fff59d", "#fffde7")]
+    for i in range(n):
+        for j in range(n):
+            x, y = i * s, j * s
+            dark, mid, light = pal[(i + j) % 4] if (i // 2 + j // 2) % 2 else pal[(i + 2 * j + 1) % 4]
+            c = (x + s / 2, y + s / 2)
+            top, right, bottom, left = (x + s / 2, y), (x + s, y + s / 2), (x + s / 2, y + s), (x, y + s / 2)
+            p.poly([(x, y), top, left], dark)
+            p.poly([top, (x + s, y), right], mid)
+            p.poly([right, (x + s, y + s), bottom], dark)
+            p.poly([bottom, (x, y + s), left], mid)
+            p.poly([top, right, c], light)
+            p.poly([right, bottom, c], mid)
+            p.poly([bottom, left, c], light)
+            p.poly([left, top, c], mid)
+    return p
+
+
+PICTURES = [("diamond_quilt", diamond_quilt), ("mosaic_flower", mosaic_flower), ("triangle_waves", triangle_waves), ("honeycomb", honeycomb), ("golden_spiral", golden_spiral), ("tumbling_blocks", tumbling_blocks), ("voronoi_mosaic", voronoi_mosaic),
             ("stained_glass", stained_glass), ("penrose", penrose), ("kaleidoscope", kaleidoscope), ("whirl", whirl),
             ("triangles", triangles), ("octagons", octagons)]
 

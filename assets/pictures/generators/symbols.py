@@ -238,7 +238,28 @@ def crown():
     return p
 
 
-PICTURES = [("hearts", hearts), ("crown", crown), ("star", star), ("sun", sun), ("moon", moon), ("yin_yang", yin_yang),
+def night_town():
+    """A crescent moon and stars over a sleeping town, one window still lit."""
+    import backdrops as S
+    p = K.Picture()
+    S.sky(p, "#1a237e", "#283593", 640)
+    p.poly(crescent(760, 220, 130, 60, 100), "#fff59d")
+    rng = K.Rng(2)
+    for _ in range(16):
+        x, y = rng.uniform(40, 980), rng.uniform(40, 500)
+        if math.hypot(x - 760, y - 220) > 170:
+            p.poly(K.star_pts(x, y, rng.uniform(14, 24), 7, 5), "#fff176" if x % 2 > 1 else "#ffffff")
+    S.hill(p, 640, 20, "#3949ab", "#303f9f", 0.5)
+    for k, (x, w, h) in enumerate(((20, 200, 190), (250, 230, 240), (520, 200, 200), (760, 240, 220))):
+        lit = "#ffd54f" if k == 1 else "#5c6bc0"
+        S.house(p, x, 860, w, h, "#7986cb", "#5c6bc0", "#3f51b5", "#283593", window=lit, frame="#9fa8da", door="#303f9f")
+    p.rect(0, 860, 1024, 164, "#1a237e")
+    for x in range(40, 1000, 140):
+        p.rect(x, 920, 80, 20, "#3949ab")
+    return p
+
+
+PICTURES = [("night_town", night_town), ("hearts", hearts), ("crown", crown), ("star", star), ("sun", sun), ("moon", moon), ("yin_yang", yin_yang),
             ("compass", compass), ("rainbow", rainbow), ("gem", gem)]
 
 

@@ -343,20 +343,26 @@ TEST_F(EndToEnd, AColouredPictureReturnsToItsPageAndCellThenTheProfileOpens) {
 
 TEST_F(EndToEnd, AnOnlinePictureIsDownloadedFromItsCellThenOpens) {
     auto shot = [&](const char* name) { return (dir / name).string(); };
+    // The served catalogue lists the online mandala_flame first on the Classic page.
+    auto data = serverDir / "vellumink-data/my_data.xml";
+    std::string xml = Vk::Test::ReadText(data);
+    auto at = xml.find("name=\"classic\"", xml.find("<picture name=\"mandala_flame\""));
+    ASSERT_NE(at, std::string::npos);
+    auto order = xml.find("order=\"", at) + 7;
+    xml.replace(order, xml.find('"', order) - order, "-1");
+    Vk::Test::WriteText(data, xml);
     Vk::Test::TestServer server(serverDir);
     // Slow enough that the download dialog is seen at work.
     const std::string asset = "/content/0/mandala_flame.asset";
     server.SetRule(asset, R"({"mode":"trickle","bytes":20000,"ms":200})");
-    // The dialogs put away, the Classic page scrolled to its end (held still before each
-    // release, so it does not glide), the online mandala_flame of the last full row opened,
-    // the long-press notice put away, back to the menu.
-    const std::string scroll = "down 270 900\nmove 270 150 1.0\nwait 0.3\nup\n";
+    // The dialogs put away, the Classic page, its first cell opened, the long-press notice put
+    // away, back to the menu.
     Vk::Test::WriteText(
         dir / "online.txt",
         "wait 4\nscreenshot " + shot("coins.png") + "\ntap 270 655\nwait 2.5\nscreenshot " +
-            shot("christmas.png") + "\ntap 461 303\nwait 1\ntap 284 297\nwait 2\n" + scroll + scroll +
-            "wait 0.5\nscreenshot " + shot("page.png") + "\ntap 150 690\nwait 0.8\nscreenshot " +
-            shot("download.png") + "\nwait 14\nscreenshot " + shot("picture.png") +
+            shot("christmas.png") + "\ntap 461 303\nwait 1\ntap 284 297\nwait 2\nscreenshot " +
+            shot("page.png") + "\ntap 150 450\nwait 0.8\nscreenshot " + shot("download.png") +
+            "\nwait 14\nscreenshot " + shot("picture.png") +
             "\ntap 270 602\nwait 1\nkey escape\nwait 4\nscreenshot " + shot("back.png") + "\nquit\n");
     ProgramRun run = RunProgram(Args(server.Url(), "540x960", "online.txt"), dir / "online.log");
     ASSERT_EQ(run.exitCode, 0) << run.log;
