@@ -1,6 +1,7 @@
 #include "src/dialogs/DialogManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "src/services/SoundsVibroManager.h"
 
@@ -123,6 +124,16 @@ void DialogManager::OnRightButtonClickDontHide() {
 void DialogManager::OnRightButtonClickWithoutSound() {
     onRightButtonClick.Invoke();
     HideDialog();
+}
+
+bool AnyDialogShowing(const Engine::World& world) {
+    for (const auto* dialog : world.FindObjectsOfType<Common::DialogSeam>())
+        if (dialog->IsShowing())
+            return true;
+    for (const auto* panel : world.FindObjectsOfType<Common::BackClosablePanel>())
+        if (panel->kind == Common::BackClosablePanel::Kind::Settings && panel->IsActiveAndEnabled())
+            return true;
+    return false;
 }
 
 }  // namespace Vellumink::Dialogs

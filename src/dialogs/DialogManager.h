@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/common/ShellSeams.h"
@@ -57,5 +58,9 @@ private:
     bool _hasInitColor = false;
     Engine::CoroutineId _hiding = 0;
 };
+
+// Whether a dialog or the settings panel covers the scene now: what a dialog a scene shows by
+// itself waits for, so that two never open on top of each other.
+bool AnyDialogShowing(const Engine::World& world);
 
 }  // namespace Vellumink::Dialogs

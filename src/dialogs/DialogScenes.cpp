@@ -595,6 +595,8 @@ ColoringDialogs BuildColoringDialogs(SceneObject& canvas) {
     d.saveProgress = &save;
 
     d.getCoins = &BuildGetCoinsDialog(canvas, GetCoinsDialog::DialogType::ForColoring);
+    d.rateUs = &BuildRateUsDialog(canvas);
+    d.setAvatar = &BuildSetAvatarDialog(canvas);
     return d;
 }
 

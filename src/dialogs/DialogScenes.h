@@ -17,6 +17,7 @@
 #include "src/dialogs/MenuDialogsManager.h"
 #include "src/dialogs/RateUsDialog.h"
 #include "src/dialogs/RewardedVideoDialogs.h"
+#include "src/dialogs/SetAvatarDialog.h"
 #include "src/dialogs/SettingsManager.h"
 #include "src/dialogs/SmallDialogs.h"
 
@@ -73,6 +74,8 @@ struct ColoringDialogs {
     NotificationsDialog* notifications = nullptr;
     ColorSelectorDialog* colorSelector = nullptr;
     GetCoinsDialog* getCoins = nullptr;  // ForColoring
+    RateUsDialog* rateUs = nullptr;      // the review prompt over the finish screen
+    SetAvatarDialog* setAvatar = nullptr;
 };
 
 // The coloring scene's small dialogs; their main buttons run onRightButtonClick, which the

@@ -12,8 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "src/dialogs/DialogManager.h"
 #include "src/base/DateTime.h"
+#include "src/dialogs/DialogManager.h"
 
 namespace Vellumink::Dialogs {
 

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Browser.h"
-#include "src/common/ShellSeams.h"
 #include "src/configs/AppInfo.h"
 #include "src/struct/GameSessionData.h"
 #include "src/utils/MenuUtils.h"
@@ -32,21 +31,10 @@ void MenuDialogsManager::OnDisable() {
 Engine::Task<> MenuDialogsManager::ShowCoinsDialogLater() {
     co_await Engine::WaitForSeconds{CoinsDialogDelay};
     // The consent page of a new user comes first.
-    co_await Engine::WaitUntil{[this] { return !AnyDialogShowing(); }};
+    co_await Engine::WaitUntil{[this] { return !AnyDialogShowing(GetSceneObject().GetWorld()); }};
     if (getCoinsDialog)
         getCoinsDialog->ShowDialogIfNeeded();
     _coinsStepDone = true;
-}
-
-bool MenuDialogsManager::AnyDialogShowing() const {
-    const auto& world = GetSceneObject().GetWorld();
-    for (const auto* dialog : world.FindObjectsOfType<Common::DialogSeam>())
-        if (dialog->IsShowing())
-            return true;
-    for (const auto* panel : world.FindObjectsOfType<Common::BackClosablePanel>())
-        if (panel->kind == Common::BackClosablePanel::Kind::Settings && panel->IsActiveAndEnabled())
-            return true;
-    return false;
 }
 
 void MenuDialogsManager::Update() {
@@ -54,7 +42,7 @@ void MenuDialogsManager::Update() {
     while (!_queued.empty() && !_queued.front())
         _queued.pop_front();
     bool coinsToCome = !_coinsStepDone && getCoinsDialog && GetCoinsDialog::IsDue(getCoinsDialog->dialogType);
-    if (_queued.empty() || coinsToCome || AnyDialogShowing())
+    if (_queued.empty() || coinsToCome || AnyDialogShowing(GetSceneObject().GetWorld()))
         return;
     auto dialog = _queued.front();
     _queued.pop_front();

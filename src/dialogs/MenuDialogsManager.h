@@ -34,9 +34,6 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // Whether a dialog or the settings panel covers the menu now.
-    bool AnyDialogShowing() const;
-
     // Opens the system's settings page of this app.
     void OnGotoSettingsButtonClick();
 

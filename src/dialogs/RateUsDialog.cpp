@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -140,6 +141,39 @@ void RateUsDialog::ShowDialog() {
     DialogManager::ShowDialog();
 }
 
+namespace {
+
+Engine::Task<> ShowWhenNothingElseShows(Engine::Ref<RateUsDialog> self, std::function<void()> done) {
+    do {
+        co_await Engine::NextFrame{};
+    } while (self && AnyDialogShowing(self->GetSceneObject().GetWorld()));
+    if (!self)
+        co_return;
+    self->onClosed = std::move(done);
+    self->ShowDialog();
+}
+
+}  // namespace
+
+void RateUsDialog::ShowAsReviewFlow(Engine::Component& host, std::function<void()> done) {
+    host.StartCoroutine(ShowWhenNothingElseShows(Engine::Ref<RateUsDialog>(this), std::move(done)));
+}
+
+void RateUsDialog::CloseDialog() {
+    DialogManager::CloseDialog();
+    RunOnClosed();
+}
+
+void RateUsDialog::CloseDialogInstantly() {
+    DialogManager::CloseDialogInstantly();
+    RunOnClosed();
+}
+
+void RateUsDialog::RunOnClosed() {
+    if (auto done = std::exchange(onClosed, nullptr))
+        done();
+}
+
 void RateUsDialog::ShowStage(Engine::CanvasGroup* stage) {
     if (!stage)
         return;
@@ -165,6 +199,8 @@ void RateUsDialog::OnStarClick(int starId) {
 }
 
 void RateUsDialog::OnBackClick() {
+    // Recorded before closing, so the review flow's completion sees it.
+    Core::RateUsUtils::UpdateRateUsInfo();
     if (starsPanel && starsPanel->IsVisible()) {
         starsPanel->HideStars();
         ShowStage(postponeStage.Get());
@@ -176,7 +212,6 @@ void RateUsDialog::OnBackClick() {
     } else {
         CloseDialog();
     }
-    Core::RateUsUtils::UpdateRateUsInfo();
 }
 
 void RateUsDialog::OnLaterButtonClick() {

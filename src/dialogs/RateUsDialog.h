@@ -56,8 +56,17 @@ public:
     Engine::Ref<Engine::CanvasGroup> rateUsStage;
     Engine::Ref<Engine::CanvasGroup> emailStage;
     Engine::Ref<Engine::Text> rateUsText;
+    // Runs once when the dialog is next put away, whichever answer closed it (the review
+    // flow's completion when the dialog stands in for the store's).
+    std::function<void()> onClosed;
 
     void ShowDialog() override;
+    // The dialog as the review flow: shown from the next frame on, once no other dialog covers
+    // the scene (the coin reward asked for in the same moment comes first); `done` runs when
+    // it is put away. `host` runs the wait.
+    void ShowAsReviewFlow(Engine::Component& host, std::function<void()> done);
+    void CloseDialog() override;
+    void CloseDialogInstantly() override;
     void OnStarClick(int starId);
     void OnBackClick();
     void OnNeverButtonClick();
@@ -73,6 +82,7 @@ public:
 
 private:
     void ShowStage(Engine::CanvasGroup* stage);
+    void RunOnClosed();
 };
 
 // Shows or hides a canvas group at once (alpha, input).

@@ -4,10 +4,10 @@
 #include "engine/render/Screen.h"
 #include "engine/services/Browser.h"
 #include "engine/tween/Tween.h"
+#include "src/base/DeviceUtils.h"
 #include "src/configs/GameConfig.h"
 #include "src/services/MusicManager.h"
 #include "src/services/SoundsVibroManager.h"
-#include "src/base/DeviceUtils.h"
 
 namespace Vellumink::Dialogs {
 

@@ -80,25 +80,32 @@ int RateUsUtils::DayOfWeek(const DateTime& date) {
     return static_cast<int>((date.Date().TotalSeconds() / 86400) % 7);
 }
 
-void ReviewRequester::Request(std::function<void()> onComplete) {
+void ReviewRequester::Request(std::function<void()> onComplete, const Flow& flow) {
     if (Market() != Configs::BuildMarket::GooglePlay) {
         Engine::Log::Warning("No AppGallery review request logic!");
         return;
     }
-    // The desktop's review service records the request and completes it.
+    // The desktop's review service records the request.
     Engine::ReviewPrompt::Current().Request();
-    if (onComplete)
+    if (flow)
+        flow(std::move(onComplete));
+    else if (onComplete)
         onComplete();
 }
 
-void ReviewRequester::RequestIfDue() {
+void ReviewRequester::RequestIfDue(const Flow& flow) {
     if (!RateUsUtils::ShouldShowRateUs())
         return;
-    Request([] {
-        RateUsUtils::UpdateRateUsInfo();
-        if (auto* ads = AdsManager::Current())
-            ads->HideNextInterstitial();
-    });
+    std::string before = Prefs().GetString(RateUsUtils::RateUsInfoKey);
+    Request(
+        [before] {
+            // "Later" and back record the prompt themselves; it counts once.
+            if (Prefs().GetString(RateUsUtils::RateUsInfoKey) == before)
+                RateUsUtils::UpdateRateUsInfo();
+            if (auto* ads = AdsManager::Current())
+                ads->HideNextInterstitial();
+        },
+        flow);
 }
 
 }  // namespace Vellumink::Core

@@ -2,7 +2,8 @@
 // RateUsUtils: when the app asks the store's review flow to let the user rate it, and
 // RateUsInfo, the small record it keeps. Never before the sixth finished picture; once
 // handled, again only after 60 days (367 outside Google Play), on a weekend, from 14:00.
-// ReviewRequester asks the store; on a desktop the request is a line in the data folder.
+// ReviewRequester asks the store; on a desktop the request is a line in the data folder and
+// the scene's rate-us dialog stands in for the store's flow.
 
 #include <cstdint>
 #include <functional>
@@ -49,11 +50,17 @@ public:
     static ReviewRequester* Current() { return _current.Get(); }
     static void SetCurrent(ReviewRequester* requester) { _current.Reset(requester); }
 
-    // Asks the store for its review flow; onComplete runs only after a successful flow.
-    void Request(std::function<void()> onComplete);
+    // The review flow of a platform without a store's own: the app's rate-us dialog, shown by
+    // the scene, which runs `done` once the user has answered it.
+    using Flow = std::function<void(std::function<void()> done)>;
+
+    // Asks the store for its review flow (or runs `flow` when given); onComplete runs only
+    // after a successful flow.
+    static void Request(std::function<void()> onComplete, const Flow& flow = {});
     // What the finish screen does: when the prompt is due, ask, and once it succeeded record
-    // the prompt and let the next interstitial be skipped.
-    void RequestIfDue();
+    // the prompt (unless the dialog's answer recorded it already) and let the next
+    // interstitial be skipped.
+    static void RequestIfDue(const Flow& flow = {});
 
 private:
     static inline Engine::Ref<ReviewRequester> _current;

@@ -25,6 +25,8 @@
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
 #include "src/coloring/surround/RenderLayers.h"
 #include "src/dialogs/GetCoinsDialog.h"
+#include "src/dialogs/RateUsDialog.h"
+#include "src/dialogs/SetAvatarDialog.h"
 
 namespace Vellumink::Coloring {
 
@@ -275,6 +277,37 @@ void BuildFinishScreen(World& world, ColoringSceneObjects& s) {
                     coinsRef->ShowDialogIfNeeded();
             };
         }
+    }
+
+    // The finished picture as the profile's avatar: a round button at the top left, in with
+    // the panel, asks first.
+    if (auto* avatar = s.smallDialogs.setAvatar) {
+        avatar->GetSceneObject().SetParent(&canvasObject, false);
+        Ref<GeneralColoringManager> controller = s.controller;
+        avatar->isByNumbersMode = [controller] { return !controller || controller->IsByNumbersMode(); };
+        auto& button = Ui::Place(frameLayer, "AvatarButton", {0, 1}, {0, 1}, {40 + 52, -60 - 48}, {104, 104});
+        Ui::AddImage(button, Color::White(), skin.circle);
+        Ui::Label(button, "Glyph", "\u263A", 62, skin.accent);
+        auto& press = Ui::AddButton(button);
+        press.transition = Selectable::Transition::Scale;
+        Ref<Dialogs::SetAvatarDialog> avatarRef = avatar;
+        press.onClick.Add([avatarRef] {
+            if (avatarRef) {
+                avatarRef->PlayClick();
+                avatarRef->ShowDialog();
+            }
+        });
+    }
+
+    // The review prompt too, after the coin reward when both are due.
+    if (auto* rateUs = s.smallDialogs.rateUs) {
+        rateUs->GetSceneObject().SetParent(&canvasObject, false);
+        Ref<Dialogs::RateUsDialog> rateRef = rateUs;
+        Ref<MandalaFinishScreenManager> host = &manager;
+        manager.reviewFlow = [rateRef, host](std::function<void()> done) {
+            if (rateRef && host)
+                rateRef->ShowAsReviewFlow(*host, std::move(done));
+        };
     }
 
     canvasObject.SetActive(false);

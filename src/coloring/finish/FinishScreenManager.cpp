@@ -9,7 +9,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Localization.h"
-#include "engine/services/ReviewPrompt.h"
 #include "engine/services/Share.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -432,12 +431,8 @@ void FinishScreenManager::Share() {
 }
 
 void FinishScreenManager::TryShowReviewDialog() {
-    if (!Application::HasCurrent() || !Core::RateUsUtils::ShouldShowRateUs())
-        return;
-    ReviewPrompt::Current().Request();
-    Core::RateUsUtils::UpdateRateUsInfo();
-    if (auto* ads = Core::AdsManager::Current())
-        ads->HideNextInterstitial();
+    if (Application::HasCurrent())
+        Core::ReviewRequester::RequestIfDue(reviewFlow);
 }
 
 float FinishScreenManager::GetScale() const {

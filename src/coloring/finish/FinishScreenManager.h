@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
+#include "src/services/RateUsUtils.h"
 #include "src/struct/SavedData.h"
 
 namespace Engine {
@@ -104,7 +105,9 @@ public:
     // same text; by numbers only. The path written, or empty.
     std::filesystem::path ShareReplay();
     void SetNextPics(FinishScreenBottomPanel& panel, const std::vector<Struct::ItemToSave>& picIds);
+    // When the review prompt is due, asks for it; the scene's rate-us dialog is the flow.
     void TryShowReviewDialog();
+    Core::ReviewRequester::Flow reviewFlow;
     float GetScale() const;
     // The sparkle's pauses come from here; seeded for tests.
     void SetRandomSeed(std::uint32_t seed) { _random.seed(seed); }

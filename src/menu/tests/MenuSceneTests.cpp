@@ -14,6 +14,7 @@
 #include "src/common/SceneTransitionManager.h"
 #include "src/core/CoinsManager.h"
 #include "src/dialogs/DownloadingBundleDialog.h"
+#include "src/dialogs/SetAvatarDialog.h"
 #include "src/menu/CategoryGridAdapter.h"
 #include "src/menu/CategoryTab.h"
 #include "src/menu/LocalImageDownloader.h"
@@ -23,7 +24,6 @@
 #include "src/menu/ProfileManager.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/menu/RemoteImageBehaviour.h"
-#include "src/menu/SetAvatarDialog.h"
 #include "src/menu/TabsManager.h"
 #include "src/remote/Pathes.h"
 #include "src/struct/SavedData.h"
@@ -339,7 +339,7 @@ TEST_F(MenuScene, TheAvatarDialogStoresTheSnapshotOfTheModeThenClosesItself) {
     GameSessionData::Item = std::make_shared<Struct::Item>("fox");
     auto* canvas = run.world.FindObjectOfType<Engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
-    auto& dialog = Menu::BuildSetAvatarDialog(canvas->GetSceneObject());
+    auto& dialog = Dialogs::BuildSetAvatarDialog(canvas->GetSceneObject());
     for (bool byNumbers : {true, false}) {
         SCOPED_TRACE(byNumbers ? "by numbers" : "free mode");
         dialog.isByNumbersMode = [byNumbers] { return byNumbers; };

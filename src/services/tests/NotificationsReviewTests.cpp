@@ -169,6 +169,31 @@ TEST(ReviewPrompt, TheSixthFinishedPictureBringsThePromptThenItWaitsForAWeekendA
     EXPECT_FALSE(RateUsUtils::ShouldShowRateUs());
 }
 
+// Where the app's own dialog stands in for the store's flow, the prompt completes when the
+// user answers, and counts once whether the answer recorded it ("later") or not (the store).
+TEST(ReviewPrompt, AFlowCompletesWhenAnsweredAndEachPromptCountsOnce) {
+    ReviewFixture f;
+    f.Finish(6);
+    std::function<void()> answer;
+    auto flow = [&](std::function<void()> done) { answer = std::move(done); };
+    DateTime::SetNowForTesting(DateTime{2027, 1, 2, 15, 0, 0});
+    ReviewRequester::RequestIfDue(flow);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(Engine::ReviewPrompt::Current().Count(), 1);
+    EXPECT_FALSE(Engine::Preferences::Shared().HasKey(RateUsUtils::RateUsInfoKey)) << "not before the answer";
+    RateUsUtils::UpdateRateUsInfo();  // "later"
+    std::exchange(answer, nullptr)();
+    EXPECT_EQ(RateUsUtils::GetRateUsShowsCount(), 0);
+
+    DateTime::SetNowForTesting(DateTime{2027, 3, 6, 15, 0, 0});
+    ReviewRequester::RequestIfDue(flow);
+    ASSERT_TRUE(answer);
+    RateUsUtils::MarkAsShown();  // the store
+    std::exchange(answer, nullptr)();
+    EXPECT_EQ(RateUsUtils::GetRateUsShowsCount(), 1);
+    EXPECT_FALSE(RateUsUtils::ShouldShowRateUs());
+}
+
 TEST(ReviewPrompt, AnUnreadableDateKeepsThePromptHiddenAndAHandledPromptWithoutARecordWritesOne) {
     ReviewFixture f;
     auto& prefs = Engine::Preferences::Shared();

@@ -7,8 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/services/ReviewPrompt.h"
 #include "engine/services/Share.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,7 +25,13 @@
 #include "src/coloring/finish/MandalaFinishScreenManager.h"
 #include "src/coloring/finish/ReplayExport.h"
 #include "src/coloring/surround/tests/SceneRig.h"
+#include "src/dialogs/GetCoinsDialog.h"
+#include "src/dialogs/RateUsDialog.h"
+#include "src/dialogs/SetAvatarDialog.h"
+#include "src/remote/Pathes.h"
+#include "src/services/RateUsUtils.h"
 #include "src/struct/Categories.h"
+#include "src/struct/CommonStrings.h"
 #include "src/struct/GameSessionData.h"
 #include "src/struct/SavedData.h"
 
@@ -166,6 +175,77 @@ TEST_F(FinishScreen, TheCoinRewardIsOfferedOnceForAFirstFinishOnly) {
     rig.Controller().getCoinsDialog = [&] { ++offered; };
     rig.Controller().ShowGetCoinsDialogIfNeeded();
     EXPECT_EQ(offered, 1);
+}
+
+// The review prompt on the sixth finished picture: the app's rate-us dialog, after the day's
+// coin reward asked for in the same moment, never on top of it; the fifth asks for nothing.
+TEST_F(FinishScreen, TheSixthFinishedPictureAsksForAReviewOnceTheCoinRewardIsPutAway) {
+    for (int earlier : {4, 5}) {
+        SCOPED_TRACE(earlier);
+        // p finished as the fifth picture, then q as the sixth.
+        for (int i = saved->GetFinishedItemsCount(); i < 4; ++i)
+            saved->SetItemWasFinished(4, "f" + std::to_string(i), Struct::ItemType::Free);
+        ASSERT_EQ(saved->GetFinishedItemsCount(), earlier);
+        item = Entry(earlier == 4 ? "p" : "q", 0);
+        ASSERT_TRUE(rig.Open(item));
+        finish = dynamic_cast<MandalaFinishScreenManager*>(rig.Controller().FinishScreen());
+        auto& world = rig.App().GetWorld();
+        auto* coins = world.FindObjectOfType<Dialogs::GetCoinsDialog>(true);
+        auto* rateUs = world.FindObjectOfType<Dialogs::RateUsDialog>(true);
+        ASSERT_TRUE(coins && rateUs);
+        // The coin reward offered at the same moment as the prompt.
+        rig.Controller().getCoinsDialog = [coins] { coins->ShowDialog(); };
+        Finish();
+        rig.App().RunFor(2.1);
+        rig.Controller().StopReproduceColoring();
+        rig.App().RunFor(1.0);
+        ASSERT_TRUE(coins->IsShowing());
+        EXPECT_FALSE(rateUs->IsShowing());
+        coins->OnGetCoinsClick();
+        rig.App().RunFor(1.0);
+        EXPECT_FALSE(coins->IsShowing());
+        EXPECT_EQ(rateUs->IsShowing(), earlier == 5);
+        EXPECT_EQ(Engine::ReviewPrompt::Current().Count(), earlier == 5 ? 1 : 0);
+        if (earlier < 5)
+            continue;
+        // "Later": one record of the prompt, and it is put away.
+        EXPECT_FALSE(Engine::Preferences::Shared().HasKey(Core::RateUsUtils::RateUsInfoKey));
+        rateUs->OnLaterButtonClick();
+        rig.App().RunFor(0.5);
+        EXPECT_FALSE(rateUs->IsShowing());
+        EXPECT_EQ(Engine::Preferences::Shared().GetInt(Core::RateUsUtils::RateUsShownKey), 1);
+        EXPECT_EQ(Core::RateUsUtils::GetRateUsShowsCount(), 0);
+    }
+}
+
+// The round button at the top of the finish screen offers the finished picture as the
+// profile's avatar; yes stores the by-numbers snapshot's path.
+TEST_F(FinishScreen, TheAvatarButtonOffersThePictureAsTheProfilesAvatar) {
+    auto& world = rig.App().GetWorld();
+    auto* dialog = world.FindObjectOfType<Dialogs::SetAvatarDialog>(true);
+    ASSERT_NE(dialog, nullptr);
+    Finish();
+    rig.App().RunFor(2.1);
+    rig.Controller().StopReproduceColoring();
+    rig.App().RunFor(2.0);
+    auto* coins = world.FindObjectOfType<Dialogs::GetCoinsDialog>(true);
+    if (coins && coins->IsShowing()) {
+        coins->OnGetCoinsClick();
+        rig.App().RunFor(1.0);
+    }
+    Engine::SceneObject* button = nullptr;
+    for (auto* b : world.FindObjectsOfType<Engine::Button>())
+        if (b->GetSceneObject().Name() == "AvatarButton")
+            button = &b->GetSceneObject();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(finish->frameCanvasGroup->alpha, 1) << "in with the panel";
+    button->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(dialog->IsShowing());
+    dialog->OnYesButtonClick();
+    EXPECT_EQ(Engine::Preferences::Shared().GetString(Struct::CommonStrings::PathToFileAvatar),
+              Remote::Pathes::GetPathToPreviewByNumbers(item.categoryId, item.itemName).string());
+    rig.App().RunFor(3.0);
+    EXPECT_FALSE(dialog->IsShowing());
 }
 
 TEST_F(FinishScreen, ACellShowsItsProgressOnlyBetweenOneAndNinetyNine) {

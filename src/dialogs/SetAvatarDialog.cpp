@@ -1,4 +1,4 @@
-#include "src/menu/SetAvatarDialog.h"
+#include "src/dialogs/SetAvatarDialog.h"
 
 #include "engine/services/Localization.h"
 #include "engine/storage/Preferences.h"
@@ -8,10 +8,9 @@
 #include "src/remote/Pathes.h"
 #include "src/struct/CommonStrings.h"
 
-namespace Vellumink::Menu {
+namespace Vellumink::Dialogs {
 
 using namespace Engine;
-namespace Layout = Dialogs::Layout;
 
 namespace {
 
@@ -71,7 +70,7 @@ SetAvatarDialog& BuildSetAvatarDialog(SceneObject& canvas) {
     // The question over the whole panel, so that it can hide while the confirmation shows.
     auto& common = Ui::Stretch(*frame.panel, "Common");
     Layout::MakeColumn(common, {56, 56, 64, 56}, 22);
-    Layout::IconBadge(common, Dialogs::DialogArt::Icon::Star, Dialogs::DialogArt::Accent);
+    Layout::IconBadge(common, DialogArt::Icon::Star, DialogArt::Accent);
     Layout::Title(common, loc.Get("Dialogs/SetAvatar/Title"));
     Layout::Body(common, loc.Get("Dialogs/SetAvatar/Text"), 110);
     auto& yes = Layout::MakeButton(common, "YesButton", loc.Get("Dialogs/SetAvatar/Yes"));
@@ -91,7 +90,7 @@ SetAvatarDialog& BuildSetAvatarDialog(SceneObject& canvas) {
 
     // The confirmation: a check mark that grows in the panel's middle.
     auto& icon = Ui::Place(*frame.panel, "AvatarChangedIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 220});
-    Ui::AddImage(icon, Dialogs::DialogArt::Accent, UiSkin::Default().circle).raycastTarget = false;
+    Ui::AddImage(icon, DialogArt::Accent, UiSkin::Default().circle).raycastTarget = false;
     Ui::Label(icon, "Mark", "\u2713", 120, Color::White());
     icon.localScale = {0, 0};
     dialog.avatarChangedIcon.Reset(&icon);
@@ -100,4 +99,4 @@ SetAvatarDialog& BuildSetAvatarDialog(SceneObject& canvas) {
     return dialog;
 }
 
-}  // namespace Vellumink::Menu
+}  // namespace Vellumink::Dialogs

@@ -12,9 +12,9 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace Vellumink::Menu {
+namespace Vellumink::Dialogs {
 
-class SetAvatarDialog : public Dialogs::DialogManager {
+class SetAvatarDialog : public DialogManager {
 public:
     static constexpr float IconGrowTime = 0.5f;
     static constexpr float IconStayTime = 1.5f;
@@ -32,4 +32,4 @@ public:
 // The dialog, inactive, on the coloring scene's canvas.
 SetAvatarDialog& BuildSetAvatarDialog(Engine::SceneObject& canvas);
 
-}  // namespace Vellumink::Menu
+}  // namespace Vellumink::Dialogs
