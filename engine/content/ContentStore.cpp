@@ -88,15 +88,20 @@ public:
 
     // ---- Files
 
-    fs::path ShippedPath(const std::string& key) const { return settings.shippedFolder / key; }
     fs::path CachePath(const std::string& key) const { return settings.dataFolder / CacheFolder / key; }
 
-    bool Ships(const std::string& key) const {
-        if (settings.shippedFolder.empty())
-            return false;
+    // The key's file in the shipped content, else in the content made on the device; empty
+    // when neither holds it.
+    fs::path ShippedPath(const std::string& key) const {
         std::error_code ec;
-        return fs::is_regular_file(ShippedPath(key), ec);
+        if (!settings.shippedFolder.empty() && fs::is_regular_file(settings.shippedFolder / key, ec))
+            return settings.shippedFolder / key;
+        if (!settings.dataFolder.empty() &&
+            fs::is_regular_file(settings.dataFolder / ContentStore::MadeOnDeviceFolder / key, ec))
+            return settings.dataFolder / ContentStore::MadeOnDeviceFolder / key;
+        return {};
     }
+    bool Ships(const std::string& key) const { return !ShippedPath(key).empty(); }
 
     const RemoteEntry* Entry(const std::string& key) const { return catalog ? catalog->Find(key) : nullptr; }
 
@@ -349,10 +354,10 @@ public:
             ++it->second.holds;
             return done(it->second.asset, {}, Releaser(id));
         }
-        if (Ships(key)) {
-            auto bytes = ContentFiles::Read(ShippedPath(key));
+        if (const fs::path path = ShippedPath(key); !path.empty()) {
+            auto bytes = ContentFiles::Read(path);
             if (!bytes)
-                return fail("cannot read " + ShippedPath(key).string());
+                return fail("cannot read " + path.string());
             return Parse(key, type, *bytes, done);
         }
         const RemoteEntry* entry = Entry(key);

@@ -1,7 +1,8 @@
 #pragma once
 // ContentStore: the addressable content store. An asset is loaded by its text key from the
 // content shipped with the app (<shipped>/<key>), else from the download cache, else from the
-// content server (downloaded into the cache first). Everything from outside is checked: keys
+// content server (downloaded into the cache first). Content made on the device (the user's
+// own pictures, under <data folder>/MadeOnDeviceFolder/<key>) counts as shipped. Everything from outside is checked: keys
 // (ContentKey.h), the remote catalogue and its size limits, and downloaded or cached bytes
 // against the catalogue's size and SHA-256. A download streams into a temporary file in the
 // cache, hashed as it arrives, and takes the key's place only once it is whole and right.
@@ -58,6 +59,7 @@ struct ContentStoreSettings {
 class ContentStore {
 public:
     static constexpr const char* CatalogName = "catalog";
+    static constexpr const char* MadeOnDeviceFolder = "content-local";
 
     explicit ContentStore(ContentStoreSettings settings);
     ~ContentStore();

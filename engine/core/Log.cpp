@@ -1,12 +1,15 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
 LogCapture* gCapture = nullptr;
 LogLevel gMinimum = LogLevel::Info;
+// Long work off the frame thread (a picture import) logs too.
+std::mutex gWriteMutex;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -22,6 +25,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(gWriteMutex);
     for (LogCapture* c = gCapture; c != nullptr; c = c->_previous) {
         c->_entries.push_back({level, std::string(text)});
     }

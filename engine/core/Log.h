@@ -1,5 +1,6 @@
 #pragma once
-// Log: information, warning and error lines to standard error; tests capture them.
+// Log: information, warning and error lines to standard error; tests capture them. Writing
+// is safe from any thread; captures begin and end on the frame thread.
 
 #include <fmt/format.h>
 

@@ -52,6 +52,8 @@ public:
     Event<> onQuit;
     Event<int, int> onResized;
     Event<> onBeforePresent;
+    // A file dropped on the window, by its path.
+    Event<const std::string&> onFileDropped;
 
     // One poll of the platform's events; the Input-phase system calls it. Any event asks
     // for the next frame too (what it started shows there).

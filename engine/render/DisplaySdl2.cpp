@@ -230,6 +230,13 @@ void Display::PollEvents() {
                 if (_listener)
                     _listener->OnTextEvent({e.text.text});
                 break;
+            case SDL_DROPFILE:
+                if (e.drop.file) {
+                    const std::string path = e.drop.file;
+                    SDL_free(e.drop.file);
+                    onFileDropped.Invoke(path);
+                }
+                break;
             default:
                 break;
         }

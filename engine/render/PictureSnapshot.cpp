@@ -11,24 +11,6 @@
 
 namespace Engine {
 
-namespace {
-
-class WhiteRegions : public Vector::IColorModifier {
-public:
-    void PrepareForRendering(std::vector<Vector::Layer>& layers, const Vector::VectorPicture& picture,
-                             bool) override {
-        int n = std::min(picture.ColorableLayerCount(), static_cast<int>(layers.size()));
-        for (int i = 0; i < n; ++i) {
-            for (auto& s : layers[static_cast<std::size_t>(i)].shapes) {
-                if (s.fill)
-                    s.fill = Color32{255, 255, 255, 255};
-            }
-        }
-    }
-};
-
-}  // namespace
-
 PixelImage RenderPictureSnapshot(std::shared_ptr<const Vector::VectorPicture> picture, int width, int height,
                                  const PictureSnapshotOptions& options) {
     if (!picture || width <= 0 || height <= 0)
@@ -55,7 +37,7 @@ PixelImage RenderPictureSnapshot(std::shared_ptr<const Vector::VectorPicture> pi
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     camera.orthographicSize = 0.5f * std::max(picture->canvas.height, picture->canvas.width / aspect);
 
-    WhiteRegions white;
+    Vector::WhiteRegions white;
     auto& renderer = world.CreateObject("Snapshot Picture").AddComponent<PictureRenderer>();
     renderer.drawGeneratedOutlines = options.generatedOutlines;
     if (options.whiteRegions)

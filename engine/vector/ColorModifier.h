@@ -35,4 +35,18 @@ protected:
     void RequestUpdate() { onUpdateRequested.Invoke(); }
 };
 
+// The fresh by-numbers look for previews: every filled shape of the colourable layers white.
+class WhiteRegions : public IColorModifier {
+public:
+    void PrepareForRendering(std::vector<Layer>& layers, const VectorPicture& picture, bool) override {
+        const int n = picture.ColorableLayerCount();
+        for (int i = 0; i < n && i < static_cast<int>(layers.size()); ++i) {
+            for (auto& shape : layers[static_cast<std::size_t>(i)].shapes) {
+                if (shape.fill)
+                    shape.fill = Color32{255, 255, 255, 255};
+            }
+        }
+    }
+};
+
 }  // namespace Engine::Vector

@@ -43,6 +43,7 @@ std::string FlagList() {
            "  --scene NAME         start in this scene (development: picture, widgets, ColoringScene,\n"
            "                       dialog-NAME with NAME one of the dialogs, e.g. settings, rate-us)\n"
            "  --picture ID/NAME    the picture that scene opens\n"
+           "  --import FILE.svg    make the SVG picture a colouring page of the user's gallery\n"
            "  --preprocess SOURCE  open the preprocessing tool on FILE.svg, FILE.asset or ID/NAME\n"
            "  --preprocess-out DIR where the tool writes (default: preprocessing/ in the data folder)\n"
            "  --preprocess-catalogue FILE  the catalogue it saves entries into (.xml or .json;\n"
@@ -112,6 +113,9 @@ ParseResult ParseFlags(const std::vector<std::string>& args) {
             if (!value(v) || !ParseSafeArea(v, o.safeAreaTop, o.safeAreaBottom))
                 return fail("--safe-area needs T,B in pixels, for example 80,40");
             o.safeArea = true;
+        } else if (a == "--import") {
+            if (!value(o.importFile) || o.importFile.empty())
+                return fail("--import needs an SVG file");
         } else if (a == "--preprocess") {
             if (!value(o.preprocess) || o.preprocess.empty())
                 return fail("--preprocess needs a picture: FILE.svg, FILE.asset or ID/NAME");

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string dataDir;
     std::string scene;
     std::string picture;              // "ID/NAME"
+    std::string importFile;           // an SVG file to make a page of (--import)
     std::string preprocess;           // the preprocessing tool's picture: FILE.svg, FILE.asset or ID/NAME
     std::string preprocessOut;        // where the tool writes (default: "preprocessing" in the data folder)
     std::string preprocessCatalogue;  // the catalogue file it saves entries into (.xml or .json)

@@ -9,6 +9,7 @@
 #include "src/common/SceneNames.h"
 #include "src/common/SplashScreenManager.h"
 #include "src/menu/MenuScene.h"
+#include "src/userpictures/PictureImporter.h"
 
 namespace Vellumink::App {
 
@@ -20,6 +21,11 @@ int RunApp(const AppOptions& options) {
     if (!session)
         return exitCode;
     Application& app = session->App();
+    // A user's picture to import: from the flag, or dropped on the window; the menu takes it.
+    if (!options.importFile.empty())
+        UserPictures::PictureImporter::Request(options.importFile);
+    session->Screen().onFileDropped.Add(
+        [](const std::string& path) { UserPictures::PictureImporter::Request(path); });
     World& world = app.GetWorld();
     // When the menu first shows, on both clocks: how long a start took, whatever the network did.
     const auto started = std::chrono::steady_clock::now();

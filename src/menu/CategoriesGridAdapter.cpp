@@ -236,6 +236,30 @@ Task<> CategoriesGridAdapter::InitItemsForCollection(int index) {
     }
 }
 
+int CategoriesGridAdapter::RebuildGallery() {
+    auto root = Root();
+    if (!root)
+        return -1;
+    for (std::size_t i = 0; i < _models.size(); ++i) {
+        CategoryModel& model = _models[i];
+        if (!model.categoryData || !model.categoryData->isMyGallery)
+            continue;
+        model.items = CellsBuilder::BuildCells(*root, *model.categoryData, model.categoryData->tabId);
+        model.needShowLoadingCircle = false;
+        model.normalizedScrollPos = 1;
+        if (CategoryVH* page = VisiblePage(static_cast<int>(i))) {
+            if (page->loadingCircle)
+                page->loadingCircle->SetActive(false);
+            if (page->grid) {
+                page->grid->SetItemsAndUpdate(*model.items);
+                page->grid->SetNormalizedPosition(1);
+            }
+        }
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
 Task<> CategoriesGridAdapter::ReturnScroll(int index, bool isPreviousCollection) {
     co_await EndOfFrame{};
     if (!isPreviousCollection || !MenuSessionData::previousItem)

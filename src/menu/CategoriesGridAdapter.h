@@ -54,6 +54,8 @@ public:
     void OnRefreshButtonClick();
     void UpdateAfterResolutionScreenChanged();
     void SmoothScrollTo(int index);
+    // Builds the user's gallery page again (a picture joined it); its page index, or −1.
+    int RebuildGallery();
 
     std::vector<CategoryModel>& Models() { return _models; }
     CategoryVH* VisiblePage(int index) const;

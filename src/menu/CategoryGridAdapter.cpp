@@ -53,6 +53,13 @@ void BindImageCell(ImageCellVH& cell, const ImageCellModel& model) {
         cell.brushIcon->SetActive(model.hasFreeMode);
     if (cell.featuredIcon)
         cell.featuredIcon->SetActive(model.isFeatured);
+    if (cell.importFace)
+        cell.importFace->SetActive(model.isImportEntry);
+    if (model.isImportEntry) {
+        if (cell.overlayImage)
+            cell.overlayImage->color = Color::Clear();
+        return;
+    }
     if (cell.previewImage) {
         Ref<Image> overlay(cell.overlayImage);
         cell.previewImage->Load(model, [overlay](bool, bool success) {
@@ -119,6 +126,7 @@ std::unique_ptr<ListViewHolder> CategoryGridAdapter::CreateViewsHolder(int) {
     cell->newIcon = r.FindChild("NewIcon");
     cell->specialIcon = r.FindChild("SpecialIcon");
     cell->featuredIcon = r.FindChild("FeaturedIcon");
+    cell->importFace = r.FindChild("Mask/ImportFace");
     if (cell->button) {
         Ref<CategoryGridAdapter> self(this);
         ImageCellVH* holder = cell.get();

@@ -33,6 +33,7 @@ struct ImageCellVH : Engine::ListViewHolder {
     Engine::SceneObject* newIcon = nullptr;
     Engine::SceneObject* specialIcon = nullptr;
     Engine::SceneObject* featuredIcon = nullptr;
+    Engine::SceneObject* importFace = nullptr;  // "Mask/ImportFace"
 };
 
 class CategoryGridAdapter : public Engine::ListView {

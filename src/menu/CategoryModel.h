@@ -30,6 +30,7 @@ struct ImageCellModel {
     Struct::ItemType picType = Struct::ItemType::Free;
     std::shared_ptr<Struct::XmlItem> xmlItem;  // none for the user's gallery
     std::int32_t tabId = 0;
+    bool isImportEntry = false;  // the gallery's "Import a picture" cell, not a picture
 };
 
 struct CategoryModel {

@@ -30,7 +30,13 @@ std::vector<ImageCellModel> GalleryCells(const Struct::Categories& root, const S
     if (!saved)
         return cells;
     const auto& colored = saved->coloredItems;
-    cells.reserve(colored.size());
+    cells.reserve(colored.size() + 1);
+    // The way to add the user's own picture comes first.
+    ImageCellModel entry;
+    entry.isImportEntry = true;
+    entry.tabName = category.categoryTitle;
+    entry.tabId = tabId;
+    cells.push_back(std::move(entry));
     for (auto it = colored.rbegin(); it != colored.rend(); ++it) {
         ImageCellModel cell;
         cell.picName = it->itemName;

@@ -13,6 +13,7 @@
 #include "src/menu/CategoriesManager.h"
 #include "src/menu/CategoryTab.h"
 #include "src/menu/CoinDialogBuilder.h"
+#include "src/menu/ImportPanel.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/MenuLayout.h"
 #include "src/menu/MenuManager.h"
@@ -23,6 +24,7 @@
 #include "src/menu/PromoBlockBuilder.h"
 #include "src/menu/PurchasePictureForCoinsDialog.h"
 #include "src/menu/TabsManager.h"
+#include "src/struct/GameSessionData.h"
 
 namespace Vellumink::Menu {
 
@@ -197,9 +199,25 @@ void BuildMenuScene(Scene& scene) {
     auto& opener = root.AddComponent<PictureOpener>();
     opener.coinDialog.Reset(coinDialog);
     Ref<PictureOpener> openerRef(&opener);
-    pages.onCellClick = [openerRef](const ImageCellModel& model) {
-        if (openerRef)
+    auto* importPanel = BuildImportPanel(rootRect);
+    Ref<ImportPanel> importRef(importPanel);
+    pages.onCellClick = [openerRef, importRef](const ImageCellModel& model) {
+        if (model.isImportEntry) {
+            if (importRef)
+                importRef->OnImportEntryClick();
+        } else if (openerRef) {
             openerRef->OnPreviewClick(model);
+        }
+    };
+    Ref<CategoriesGridAdapter> pagesRef(&pages);
+    // Waiting files start once the menu is in view, so that their progress shows.
+    importPanel->ready = [pagesRef] {
+        return pagesRef && pagesRef->FirstPageBuilt() && Struct::GameSessionData::MenuWasLoaded;
+    };
+    importPanel->onImported = [pagesRef, tabsRef](std::int32_t, const std::string&) {
+        const int page = pagesRef ? pagesRef->RebuildGallery() : -1;
+        if (tabsRef && page >= 0)
+            tabsRef->GoToTabSmooth(page);
     };
     pages.onFirstPageBuilt = [] {
         if (auto* gm = Core::GameManager::Instance(); gm && gm->uiManager)
@@ -222,6 +240,8 @@ void BuildMenuScene(Scene& scene) {
     // The coin dialog draws above the profile, the menu's other dialogs above both.
     if (coinDialog)
         coinDialog->GetSceneObject().SetSiblingIndex(root.ChildCount() - 1);
+    if (auto* panelRoot = importPanel->panel.Get())
+        panelRoot->SetSiblingIndex(root.ChildCount() - 1);
     Dialogs::MenuHooks hooks;
     hooks.getTabByXmlTitle = [tabsRef](const std::string& title) {
         CategoryTab* tab = tabsRef ? tabsRef->GetTabByXmlTitle(title) : nullptr;

@@ -7,6 +7,7 @@
 #include "src/menu/LoadingCircle.h"
 #include "src/menu/MenuArt.h"
 #include "src/menu/RemoteImageBehaviour.h"
+#include "src/ui/LocalizedText.h"
 
 namespace Vellumink::Menu::MenuTemplates {
 
@@ -50,6 +51,17 @@ void BuildImageCell(SceneObject& root) {
     remote.cornerRadius = 0.05f;
     auto& overlay = Ui::Stretch(mask, "OverlayImage");
     Ui::AddImage(overlay, Color::White(), skin.rounded).raycastTarget = false;
+
+    // The gallery's import entry shows this instead of a preview.
+    auto& importFace = Ui::Stretch(mask, "ImportFace");
+    Ui::AddImage(importFace, Color{0.988f, 0.925f, 0.957f, 1}, skin.rounded).raycastTarget = false;
+    auto& plus = Ui::Rect(importFace, "Plus", {0, 0.42f}, {1, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Ui::AddText(plus, "+", 150, MenuArt::Accent, TextAlign::MiddleCenter).raycastTarget = false;
+    auto& caption = Ui::Rect(importFace, "Caption", {0, 0.08f}, {1, 0.42f}, {0.5f, 0.5f}, {0, 0}, {-24, 0});
+    Ui::AddText(caption, Common::LocalizedText("Import/Title", "Import a picture"), 34, MenuArt::Ink,
+                TextAlign::MiddleCenter, TextWrap::Words)
+        .raycastTarget = false;
+    importFace.GetSceneObject().SetActive(false);
 
     auto& bar = Ui::Rect(rt, "ProgressBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-80, 40});
     Ui::AddImage(bar, Color{0.165f, 0.133f, 0.227f, 0.55f}, skin.pill).raycastTarget = false;

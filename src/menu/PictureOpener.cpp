@@ -24,6 +24,8 @@ void PictureOpener::CheckInternet() {
 }
 
 void PictureOpener::OnPreviewClick(const ImageCellModel& model) {
+    if (model.isImportEntry)
+        return;  // not a picture: the gallery's import panel answers it
     Engine::Log::Info("OnPreviewClick: category Id - {0}; picName - {1}; tabName - {2}", model.categoryId,
                       model.picName, model.tabName);
     auto* analytics = Core::AnalyticsManager::Current();

@@ -110,7 +110,7 @@ std::shared_ptr<Item> Categories::FindItem(std::int32_t collectionId, const std:
         if (i->categoryId == collectionId && i->itemName == itemName)
             return i;
     }
-    return std::make_shared<Item>(itemName);
+    return Item::Uncatalogued(itemName);
 }
 
 std::shared_ptr<Item> Categories::GetLastWeeklyPic() const {

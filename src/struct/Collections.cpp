@@ -61,7 +61,7 @@ std::shared_ptr<Item> Collections::FindItem(std::int32_t collectionId, const std
                 return i;
         }
     }
-    return std::make_shared<Item>(itemName);
+    return Item::Uncatalogued(itemName);
 }
 
 }  // namespace Vellumink::Struct

@@ -35,6 +35,12 @@ public:
 
     Item() = default;
     explicit Item(std::string name) : itemName(std::move(name)) {}
+    // A picture the catalogue does not list (the user's own): a white page behind it.
+    static std::shared_ptr<Item> Uncatalogued(std::string name) {
+        auto item = std::make_shared<Item>(std::move(name));
+        item->backColorStr = "#FFFFFF";
+        return item;
+    }
     virtual ~Item() = default;
     Item(const Item&) = default;
     Item& operator=(const Item&) = default;

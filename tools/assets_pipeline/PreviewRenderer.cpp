@@ -10,25 +10,6 @@
 
 namespace Vellumink::Assets {
 
-namespace {
-
-// Paints the colourable layers white before the renderer builds its colours.
-struct WhiteLayers : Engine::Vector::IColorModifier {
-    void PrepareForRendering(std::vector<Engine::Vector::Layer>& layers,
-                             const Engine::Vector::VectorPicture& picture, bool) override {
-        const auto n = static_cast<std::size_t>(
-            std::min(picture.ColorableLayerCount(), static_cast<int>(layers.size())));
-        for (std::size_t i = 0; i < n; ++i) {
-            for (auto& shape : layers[i].shapes) {
-                if (shape.fill)
-                    shape.fill = Engine::Color32{255, 255, 255, 255};
-            }
-        }
-    }
-};
-
-}  // namespace
-
 std::optional<Engine::PixelImage> RenderPreview(const Engine::Vector::VectorPicture& picture,
                                                 const PreviewOptions& options, std::string& error) {
     if (options.size < 1 || options.size > 8192) {
@@ -60,7 +41,7 @@ std::optional<Engine::PixelImage> RenderPreview(const Engine::Vector::VectorPict
         pictureObject.GetTransform().SetPosition({-centre.x, -centre.y, 0});
         auto& renderer = pictureObject.AddComponent<Engine::PictureRenderer>();
         renderer.drawGeneratedOutlines = options.colors == PreviewColors::White;
-        WhiteLayers white;
+        Engine::Vector::WhiteRegions white;
         if (options.colors == PreviewColors::White)
             renderer.AddModifier(white);
         renderer.SetPicture(std::make_shared<Engine::Vector::VectorPicture>(picture));

@@ -355,6 +355,15 @@ def owl_forest():
         S.bush(p, x, 1000, 60 + (k % 3) * 10, "#2e7d32", "#1b5e20")
     for _ in range(8):
         p.circle(rng.uniform(40, 980), rng.uniform(800, 940), 10, "#ffee58")
+    for k in range(16):
+        x = 30 + k * 64
+        with p.obj():
+            p.poly(K.thick([(x, 1010), (x + 6, 900)], 16), "#33691e")
+            p.ellipse(x + 6, 900, 12, 24, "#558b2f")
+    for _ in range(14):
+        x, y = rng.uniform(40, 980), rng.uniform(40, 480)
+        if math.hypot(x - 780, y - 200) > 150:
+            p.poly(K.star_pts(x, y, 12, 5, 4), "#ffffff")
     return p
 
 

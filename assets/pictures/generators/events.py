@@ -575,7 +575,55 @@ def heart_meadow():
     return p
 
 
+def wreath(p, c, r, leaf, leaf_shade, n=18):
+    """A ring of leaves in pairs round a circle."""
+    for k in range(n):
+        a = TAU * k / n
+        for s in (-1, 1):
+            base = polar(c, r, a)
+            tip = polar(base, 95, a + s * 0.9 + math.pi / 2)
+            la, lb = K.leaf_halves(base, tip, 30)
+            p.poly(la, leaf)
+            p.poly(lb, leaf_shade)
+
+
+def heart_wreath():
+    """A wreath of leaves and little hearts round a big heart."""
+    p = K.Picture()
+    p.background("#fff0f3")
+    c = (512, 512)
+    p.circle(512, 512, 330, "#fce4ec")
+    wreath(p, c, 340, "#81c784", "#4caf50")
+    for k in range(9):
+        x, y = polar(c, 340, TAU * k / 9 + 0.17)
+        p.poly(heart_pts(x, y, 40), "#e91e63" if k % 2 else "#f06292")
+    with p.obj():
+        p.poly(heart_pts(512, 540, 190), "#e53935")
+        p.poly(heart_pts(470, 480, 60), "#ef9a9a")
+    return p
+
+
+def shamrock_wreath():
+    """A wreath of leaves and shamrocks round a gold coin."""
+    p = K.Picture()
+    p.background("#f1f8e9")
+    c = (512, 512)
+    p.circle(512, 512, 330, "#dcedc8")
+    wreath(p, c, 340, "#66bb6a", "#388e3c")
+    for k in range(8):
+        x, y = polar(c, 340, TAU * k / 8 + 0.2)
+        for j in range(3):
+            p.poly(clover_leaf((x, y), -math.pi / 2 + TAU * j / 3, 26), "#2e7d32" if j % 2 else "#43a047")
+    with p.obj():
+        p.circle(512, 512, 170, "#f9a825")
+        p.circle(512, 512, 135, "#fdd835")
+        for j in range(3):
+            p.poly(clover_leaf(c, -math.pi / 2 + TAU * j / 3, 55), "#fbc02d")
+    return p
+
+
 PICTURES = [
+    (7, "heart_wreath", heart_wreath), (8, "shamrock_wreath", shamrock_wreath),
     (6, "snowy_firs", snowy_firs), (7, "heart_meadow", heart_meadow),
     (6, "gift", gift), (6, "candy_cane", candy_cane), (7, "love_cottage", love_cottage), (7, "cupcake", cupcake),
     (8, "gold_coins", gold_coins), (8, "clover_cottage", clover_cottage),

@@ -179,24 +179,28 @@ def whirl():
     return p
 
 
-def triangles():
-    p = K.Picture(tiling=True)
-    s = 128
+def triangle_grid(p, s, colour):
+    """A grid of equilateral triangles of side s; colour(cx, cy, t) picks each one's fill
+    from its centre and whether it points up (0) or down (1)."""
     h = s * math.sqrt(3) / 2
-    cols = ["#ffcdd2", "#f8bbd0", "#e1bee7", "#d1c4e9", "#c5cae9", "#bbdefb", "#b2ebf2", "#b2dfdb", "#c8e6c9",
-            "#fff9c4", "#ffe0b2"]
     for row in range(-1, int(1024 / h) + 2):
         y0 = row * h
         off = (row % 2) * s / 2
-        for i in range(-1, 10):
+        for i in range(-1, int(1024 / s) + 2):
             x = i * s + off
             up = [(x, y0 + h), (x + s / 2, y0), (x + s, y0 + h)]
             dn = [(x + s / 2, y0), (x + s * 1.5, y0), (x + s, y0 + h)]
             for tri, t in ((up, 0), (dn, 1)):
                 cx = sum(q[0] for q in tri) / 3
                 cy = sum(q[1] for q in tri) / 3
-                band = int((cx + cy) / 190 + t * 0.5)
-                add_clipped(p, tri, cols[band % len(cols)])
+                add_clipped(p, tri, colour(cx, cy, t))
+
+
+def triangles():
+    p = K.Picture(tiling=True)
+    cols = ["#ffcdd2", "#f8bbd0", "#e1bee7", "#d1c4e9", "#c5cae9", "#bbdefb", "#b2ebf2", "#b2dfdb", "#c8e6c9",
+            "#fff9c4", "#ffe0b2"]
+    triangle_grid(p, 128, lambda cx, cy, t: cols[int((cx + cy) / 190 + t * 0.5) % len(cols)])
     return p
 
 
@@ -302,22 +306,9 @@ def mosaic_flower():
 def triangle_waves():
     """Small triangles banded in waves of colour (detailed)."""
     p = K.Picture(tiling=True)
-    s = 86
-    h = s * math.sqrt(3) / 2
     cols = ["#0d47a1", "#1565c0", "#1e88e5", "#42a5f5", "#90caf9", "#e3f2fd", "#fff9c4", "#ffe082", "#ffb74d",
             "#ff8a65", "#f06292", "#ba68c8"]
-    for row in range(-1, int(1024 / h) + 2):
-        y0 = row * h
-        off = (row % 2) * s / 2
-        for i in range(-1, 14):
-            x = i * s + off
-            up = [(x, y0 + h), (x + s / 2, y0), (x + s, y0 + h)]
-            dn = [(x + s / 2, y0), (x + s * 1.5, y0), (x + s, y0 + h)]
-            for tri, t in ((up, 0), (dn, 1)):
-                cx = sum(q[0] for q in tri) / 3
-                cy = sum(q[1] for q in tri) / 3
-                band = int((cy + 90 * math.sin(cx / 160)) / 80 + t * 0.5)
-                add_clipped(p, tri, cols[band % len(cols)])
+    triangle_grid(p, 86, lambda cx, cy, t: cols[int((cy + 90 * math.sin(cx / 160)) / 80 + t * 0.5) % len(cols)])
     return p
 
 

@@ -164,3 +164,24 @@ TEST(ContentFilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
 }
 
 }  // namespace
+
+TEST(MadeOnDeviceContentTest, ResolvesAfterTheShippedContentAndIsOnDevice) {
+    Vk::Test::TempDir dir;
+    const auto shipped = dir / "shipped", data = dir / "data";
+    const auto made = data / ContentStore::MadeOnDeviceFolder;
+    Vk::Test::WriteText(shipped / "0/both.txt", "shipped");
+    Vk::Test::WriteText(made / "0/both.txt", "made");
+    Vk::Test::WriteText(made / "7/mine.txt", "mine");
+    Application app;
+    ContentStore store{{.shippedFolder = shipped, .dataFolder = data}};
+
+    auto both = store.Load<std::string>("0/both.txt");
+    ASSERT_TRUE(both.Succeeded()) << both.Error();
+    EXPECT_EQ(*both.Get(), "shipped");
+    auto mine = store.Load<std::string>("7/mine.txt");
+    ASSERT_TRUE(mine.Succeeded()) << mine.Error();
+    EXPECT_EQ(*mine.Get(), "mine");
+    EXPECT_TRUE(store.IsOnDevice("7/mine.txt"));
+    EXPECT_FALSE(store.IsOnDevice("7/other.txt"));
+    EXPECT_FALSE(store.IsOnDevice("../data/content-local/7/mine.txt"));
+}

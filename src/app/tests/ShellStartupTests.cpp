@@ -112,7 +112,7 @@ TEST(ShellStartup, APictureOpensBehindTheCoverAndEscapeReturnsToARebuiltMenu) {
         if (!p.items)
             continue;
         for (const auto& c : *p.items) {
-            if (!cell && c.picType == Struct::ItemType::Free)
+            if (!cell && c.picType == Struct::ItemType::Free && !c.isImportEntry)
                 cell = &c;
         }
     }

@@ -117,13 +117,19 @@ TEST_F(CellsBuilderTest, TheGalleryListsEveryColouredPictureMostRecentFirst) {
     root->SetByNumbersModeProgressOnItem(1, "first", 100, ItemType::Free);
     root->SetByNumbersModeProgressOnItem(2, "second", 40, ItemType::Free);
     root->SetFreeModeProgressOnItem(3, "third", 10, ItemType::Free);
-    auto cells = Menu::CellsBuilder::BuildCells(*root, *gallery, gallery->tabId);
+    auto all = Menu::CellsBuilder::BuildCells(*root, *gallery, gallery->tabId);
+    // The way to import the user's own picture comes first, then the pictures.
+    ASSERT_FALSE(all.empty());
+    EXPECT_TRUE(all[0].isImportEntry);
+    EXPECT_EQ(all[0].tabId, gallery->tabId);
+    std::vector<Menu::ImageCellModel> cells(all.begin() + 1, all.end());
     EXPECT_EQ(Names(cells), (std::vector<std::string>{"third", "second", "first"}));
     EXPECT_EQ(cells[1].progress, 40);
     EXPECT_EQ(cells[2].progress, 100);  // finished pictures stay listed
     EXPECT_EQ(cells[0].categoryId, 3);
     EXPECT_EQ(cells[0].picId, 0);
     EXPECT_EQ(cells[0].xmlItem, nullptr);
+    EXPECT_FALSE(cells[0].isImportEntry);
 }
 
 TEST_F(CellsBuilderTest, DownloadedPicturesJoinBuiltPagesAtTheRightPlace) {

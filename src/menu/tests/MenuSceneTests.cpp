@@ -64,7 +64,7 @@ protected:
             if (!models[i].items)
                 continue;
             for (const auto& c : *models[i].items) {
-                if (c.picType == type) {
+                if (c.picType == type && !c.isImportEntry) {
                     if (page)
                         *page = static_cast<int>(i);
                     return &c;
@@ -126,7 +126,7 @@ TEST_F(MenuScene, ReturningShowsThePageThePictureWasOpenedFrom) {
         auto& model = run.Menu()->Models()[static_cast<std::size_t>(i)];
         ASSERT_TRUE(run.Pump([&] { return model.items.has_value(); }));
         for (const auto& c : *model.items) {
-            if (c.picType == ItemType::Free && !c.xmlItem->isSpecial) {
+            if (c.picType == ItemType::Free && c.xmlItem && !c.xmlItem->isSpecial) {
                 target = i;
                 break;
             }
@@ -135,7 +135,7 @@ TEST_F(MenuScene, ReturningShowsThePageThePictureWasOpenedFrom) {
     ASSERT_GE(target, 0);
     const ImageCellModel* cell = nullptr;
     for (const auto& c : *run.Menu()->Models()[static_cast<std::size_t>(target)].items) {
-        if (!cell && c.picType == ItemType::Free)
+        if (!cell && c.picType == ItemType::Free && c.xmlItem)
             cell = &c;
     }
     std::string name = cell->picName;
