@@ -25,7 +25,9 @@ void CategoriesManager::Awake() {
 void CategoriesManager::OnEnable() {
     Ref<CategoriesManager> self(this);
     auto* gm = Core::GameManager::Instance();
-    if (GameSessionData::wasTagsDeserialised) {
+    // A menu shown before in this run reads the catalogue again when it wakes (MenuManager);
+    // its pages wait for that new root rather than keep the one about to be replaced.
+    if (GameSessionData::wasTagsDeserialised && !GameSessionData::MenuWasLoaded) {
         LoadCategories();
     } else if (gm) {
         gm->onTagsDeserialized.Add(

@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "src/coloring/GeneralColoringManager.h"
 #include "src/coloring/scene/ColoringSceneParts.h"
+#include "src/coloring/surround/SurroundScene.h"
 #include "src/configs/GameConfig.h"
 #include "src/struct/GameSessionData.h"
 #include "src/tutorial/TutorialBackButton.h"
@@ -66,6 +67,9 @@ TutorialSceneObjects BuildTutorialScene(World& world) {
     Parts::BuildCanvas(world, s);
     Parts::BuildBottomArea(s);
     Parts::BuildByNumbersPanel(s);
+    // The surround and the snapshot camera: the finished tutorial picture shows coloured in
+    // the menu's "My Works" like any other.
+    Coloring::BuildSurround(world, s);
     Parts::BuildTopBar(s, AddBackButton);
     Parts::BuildByNumbersMode(world, s, AddMode);
     Parts::ConnectController(s);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include "src/app/tests/ShellTestFixture.h"
+
+#include "src/menu/CategoriesGridAdapter.h"
 #include "src/menu/MenuScene.h"
+#include "src/struct/Categories.h"
 #include "src/struct/CommonStrings.h"
 #include "src/tutorial/TutorialBackButton.h"
 #include "src/tutorial/TutorialColoringManager.h"
@@ -38,6 +42,20 @@ TEST(FirstRun, StartsWithTheTutorialLeavesItForTheMenuAndThenStartsInTheMenu) {
         run.PressKey(Engine::KeyCode::Escape);
         ASSERT_TRUE(run.Pump([&] { return run.MenuBuilt(); }));
         EXPECT_FALSE(Loaded(run.world, Tutorial::DefaultTutorialSceneName));
+        // The menu read the catalogue again when it woke: its pages are the new root's
+        // categories, whose pictures the first pass enabled, not the replaced root's.
+        auto root = std::dynamic_pointer_cast<Struct::Categories>(Struct::Items::Current());
+        ASSERT_TRUE(root);
+        ASSERT_FALSE(run.Menu()->Models().empty());
+        for (const auto& model : run.Menu()->Models()) {
+            bool current = std::find(root->categories.begin(), root->categories.end(), model.categoryData) !=
+                           root->categories.end();
+            EXPECT_TRUE(current) << "page " << model.title << " holds a category of a replaced catalogue";
+        }
+        bool anyCell = false;
+        for (const auto& model : run.Menu()->Models())
+            anyCell = anyCell || (model.items && !model.items->empty());
+        EXPECT_TRUE(anyCell) << "every page empty";
         EXPECT_EQ(Engine::Preferences::Shared().GetInt(Struct::CommonStrings::FirstSessionKey, 1), 0);
     }
     ShellRun again(data.Path(), DeadServer);

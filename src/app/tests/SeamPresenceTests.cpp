@@ -143,14 +143,15 @@ std::vector<Presence> Shell(World& world) {
     };
 }
 
-// The managers of the coloring scene's parts that the tutorial shares. The tutorial's own
-// picture is shown nowhere else and ends on its own panel, so it has no snapshots, surround
-// or finish screen.
+// The managers of the coloring scene's parts that the tutorial shares. The tutorial ends on
+// its own panel, so it has no finish screen, free mode or boosters.
 std::vector<Presence> ColoringParts(World& world) {
     using namespace Coloring;
     using Boosters::CoinsCounter;
     return {
         VK_LINK(GeneralColoringManager, coloringByNumbers),
+        VK_LINK(GeneralColoringManager, previewManager),
+        VK_LINK(GeneralColoringManager, surroundManager),
         VK_LINK(GeneralColoringManager, touchCamera),
         VK_LINK(GeneralColoringManager, splashes),
         VK_LINK(GeneralColoringManager, uiManager),
@@ -175,8 +176,6 @@ std::vector<Presence> Coloring(World& world) {
     using Boosters::SearchBoosterButton;
     auto table = ColoringParts(world);
     std::vector<Presence> more = {
-        VK_LINK(GeneralColoringManager, previewManager),
-        VK_LINK(GeneralColoringManager, surroundManager),
         VK_LINK(GeneralColoringManager, finishScreenManager),
         VK_LINK(GeneralColoringManager, coloringFreeMode),
         VK_LINK(GeneralColoringManager, getCoinsDialog),
