@@ -27,7 +27,7 @@ DEEPEST_ZOOM_THRESHOLD = 0.001
 # Collections still being drawn: pictures whose numbers do not all show are reported, not
 # failed, so the rule can hold for every other collection meanwhile. Take a collection off
 # as soon as its pictures pass.
-PENDING_NUMBERS = {"9", "10"}
+PENDING_NUMBERS = set()
 # Difficulty bands by region count.
 BANDS = (("easy", 0, 60), ("medium", 60, 250), ("detailed", 250, 800), ("dense", 800, 1201))
 MAX_REGIONS = 1200

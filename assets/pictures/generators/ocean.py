@@ -24,11 +24,14 @@ def jelly(p, x, y, r, bell, rim, tent, inner=None):
     for k in range(5):
         tx = x - r * 0.6 + r * 0.3 * k
         path = [(tx, y + r * 0.2)] + [(tx + 18 * math.sin(i * 1.3 + k), y + r * 0.2 + i * r * 0.38) for i in range(1, 6)]
-        p.poly(S.tube(path, r * 0.12, r * 0.04), tent)
+        if r >= 120:
+            p.poly(S.tube(path, r * 0.12, max(12, r * 0.06)), tent)
+        else:
+            p.stroke(path)  # thin tentacles are line art
     for k in range(2):
         tx = x - r * 0.18 + r * 0.36 * k
         path = [(tx, y + r * 0.1)] + [(tx + 30 * math.sin(i * 0.9 + k * 2), y + i * r * 0.3) for i in range(1, 6)]
-        p.poly(S.tube(path, r * 0.26, r * 0.1), rim)
+        p.poly(S.tube(path, max(18, r * 0.26), max(14, r * 0.12)), rim)
     dome = curve([(x - r, y + r * 0.15, 0), (x - r * 0.85, y - r * 0.5), (x, y - r * 0.95), (x + r * 0.85, y - r * 0.5),
                   (x + r, y + r * 0.15, 0), (x + r * 0.6, y + r * 0.25), (x + r * 0.2, y + r * 0.12), (x - r * 0.2, y + r * 0.25),
                   (x - r * 0.6, y + r * 0.12)])
@@ -79,9 +82,10 @@ def seahorse_shape(p, x, y, s, body, belly, fin, eye="#263238"):
            fin)
     p.poly(torso, body)
     p.poly(S.left_of(torso, lambda t: x - s * 0.05 + (t - y) * 0.2), belly)
-    head = curve([(x - s * 0.2, y - s * 0.5), (x - s * 0.05, y - s * 0.95), (x + s * 0.2, y - s * 0.9), (x + s * 0.2, y - s * 0.6),
-                  (x - s * 0.05, y - s * 0.62), (x - s * 0.35, y - s * 0.6, 0), (x - s * 0.55, y - s * 0.62, 0),
-                  (x - s * 0.55, y - s * 0.72, 0), (x - s * 0.3, y - s * 0.75)])
+    head = curve([(x - s * 0.22, y - s * 0.5), (x - s * 0.2, y - s * 0.85), (x + s * 0.02, y - s * 0.98), (x + s * 0.2, y - s * 0.88),
+                  (x + s * 0.2, y - s * 0.6), (x - s * 0.02, y - s * 0.55)])
+    p.poly(S.tube([(x - s * 0.12, y - s * 0.72), (x - s * 0.35, y - s * 0.66), (x - s * 0.58, y - s * 0.62)], s * 0.16, s * 0.1),
+           body)
     p.poly(head, body)
     for k in range(3):
         p.poly(lens((x + s * (0.02 + 0.08 * k), y - s * (0.92 - 0.05 * k)), (x + s * (0.2 + 0.08 * k), y - s * (1.08 - 0.08 * k)),
@@ -130,8 +134,7 @@ def sailboat():
         S.ripple(p, 512, y, w, "#ffcc80")
     sailboat_shape(p, 360, 700, 190, "#8d6e63", "#5d4037", "#fff8e1", "#ffe0b2", "#4e342e", "#e53935")
     for x, y in ((760, 240), (820, 300)):
-        p.poly(curve([(x - 36, y, 0), (x - 16, y - 12), (x, y + 2, 0), (x + 16, y - 12), (x + 36, y, 0), (x + 16, y - 5),
-                      (x, y + 9, 0), (x - 16, y - 5)]), "#4a148c")
+        S.gull(p, x, y, 36, "#4a148c")
     return p
 
 
@@ -183,7 +186,7 @@ def turtle():
     rays(p, "#b2ebf2", (120, 420, 760))
     reef_floor(p, 860, "#ffe0b2", "#ffcc80")
     for x, h, c in ((90, 240, "#ef5350"), (940, 200, "#ab47bc")):
-        S.coral(p, x, 900, h, c, None, x)
+        S.coral(p, min(max(x, 130), 894), 900, h, c, None, x)
     S.rock(p, 300, 900, 200, 90, "#90a4ae", "#78909c", 1)
     S.rock(p, 760, 920, 180, 70, "#90a4ae", "#78909c", 2)
     turtle_shape(p, 500, 450, 330, "#aed581", "#8bc34a", "#a1887f", "#6d4c41", "#8d6e63")
@@ -357,6 +360,12 @@ def coral_reef():
     S.sponge(p, 320, 905, 110, "#4db6ac", "#00897b", 2)
     S.school(p, 620, 620, 4, 2, 30, "#ba68c8", "#8e24aa", "#e1bee7", -1, 4)
     S.school(p, 330, 560, 3, 3, 24, "#ff8a65", "#f4511e", "#ffffff", 1, 12)
+    S.school(p, 600, 120, 3, 2, 34, "#4db6ac", "#00897b", "#ffee58", -1, 15)
+    S.school(p, 860, 700, 2, 3, 30, "#fff176", "#fdd835", "#ef6c00", -1, 25)
+    S.school(p, 130, 620, 2, 3, 32, "#80deea", "#26c6da", "#ffffff", 1, 29)
+    brain_coral(p, 960, 1000, 150, 90, "#ffb74d", "#ffa726", "#fb8c00")
+    for x in (40, 420, 980):
+        S.tuft(p, x, 1000, 40, "#43a047")
     for x, y in ((470, 770), (500, 745), (540, 760), (585, 740), (610, 775), (450, 800), (660, 800)):
         p.circle(x, y, 11, "#b0bec5")
     S.starfish(p, 330, 960, 46, "#ff8a65", "#f4511e")
@@ -393,6 +402,10 @@ def kelp_forest():
     S.fish(p, 180, 700, 50, "#ffee58", "#fbc02d", "#0277bd", 1)
     S.school(p, 640, 730, 3, 2, 30, "#b0bec5", "#78909c", "#eceff1", 1, 8)
     S.school(p, 200, 220, 3, 3, 26, "#ffee58", "#fbc02d", "#0277bd", 1, 9)
+    S.school(p, 330, 820, 4, 2, 32, "#ff8a65", "#f4511e", "#fff3e0", -1, 19)
+    S.school(p, 820, 640, 2, 2, 32, "#fff176", "#fdd835", "#0277bd", -1, 27)
+    for x, y in ((120, 990), (700, 985), (930, 995)):
+        S.starfish(p, x, y, 34, "#ff7043", "#e64a19")
     S.pebbles(p, 20, 1004, 955, 1010, 22, ["#bcaaa4", "#a1887f", "#efebe9"], 5)
     S.starfish(p, 420, 970, 40, "#ff7043", "#e64a19")
     S.bubbles(p, [(220, 360, 14), (240, 320, 10), (900, 300, 14), (920, 260, 9)], "#e0f2f1")
@@ -448,6 +461,11 @@ def sunken_ship():
     S.school(p, 230, 220, 3, 2, 28, "#4db6ac", "#00897b", "#e0f2f1", 1, 6)
     S.school(p, 760, 380, 3, 3, 24, "#f48fb1", "#ec407a", "#ffffff", -1, 13)
     S.school(p, 640, 130, 3, 1, 26, "#ffb74d", "#fb8c00", None, -1, 14)
+    S.school(p, 180, 560, 2, 3, 30, "#fff176", "#fdd835", "#1565c0", 1, 21)
+    S.school(p, 520, 470, 3, 2, 30, "#ba68c8", "#8e24aa", "#fff176", 1, 23)
+    S.school(p, 860, 300, 2, 3, 30, "#80deea", "#26c6da", "#ffffff", -1, 31)
+    brain_coral(p, 130, 1000, 140, 80, "#ffb74d", "#ffa726", "#fb8c00")
+    anemone(p, 850, 990, 70, "#f48fb1", "#f06292", "#ad1457")
     fan_coral(p, 900, 900, 120, "#ba68c8", "#e1bee7")
     anemone(p, 300, 930, 80, "#f48fb1", "#f06292", "#ad1457")
     S.sponge(p, 700, 960, 90, "#ffee58", "#fbc02d")
@@ -534,7 +552,7 @@ def above_and_below():
     S.school(p, 780, 420, 4, 2, 26, "#ffee58", "#fbc02d", "#1565c0", -1, 3)
     S.school(p, 220, 430, 3, 2, 24, "#ff8a65", "#f4511e", "#ffffff", 1, 5)
     jelly(p, 900, 760, 50, "#f48fb1", "#ec407a", "#f8bbd0")
-    jelly(p, 640, 380, 44, "#ce93d8", "#ab47bc", "#e1bee7")
+    jelly(p, 560, 330, 44, "#ce93d8", "#ab47bc", "#e1bee7")
     S.school(p, 520, 860, 4, 2, 22, "#ba68c8", "#8e24aa", "#e1bee7", 1, 9)
     turtle_shape(p, 130, 380, 80, "#aed581", "#8bc34a", "#a1887f", "#6d4c41", "#8d6e63", 0.3)
     S.pebbles(p, 20, 1004, 975, 1012, 18, ["#ffcc80", "#bcaaa4"], 7)
@@ -543,9 +561,26 @@ def above_and_below():
     return p
 
 
+def jellyfish_bloom():
+    p = S.Scene()
+    deep(p, ["#311b92", "#283593", "#1a237e", "#1a1a5e", "#121240"])
+    rays(p, "#3949ab", (160, 520, 860), 700)
+    rng = K.Rng(17)
+    cols = [("#f48fb1", "#ec407a", "#f8bbd0"), ("#ce93d8", "#ab47bc", "#e1bee7"), ("#80deea", "#26c6da", "#e0f7fa"),
+            ("#ffcc80", "#ffa726", "#fff3e0")]
+    spots = [(520, 330, 150), (220, 200, 90), (820, 190, 80), (180, 620, 100), (820, 560, 110), (500, 740, 80),
+             (330, 420, 60), (690, 380, 55), (100, 380, 50), (930, 380, 45), (660, 860, 60), (330, 860, 55), (920, 820, 50)]
+    for k, (x, y, r) in enumerate(sorted(spots, key=lambda t: t[2])):
+        bell, rim, tent = cols[k % len(cols)]
+        jelly(p, x, y, r, bell, rim, tent, "#ffffff" if r > 70 else None)
+    for k in range(26):
+        p.circle(rng.uniform(30, 994), rng.uniform(30, 994), rng.uniform(6, 11), "#9fa8da")
+    return p
+
+
 PICTURES_MEDIUM = [("turtle", turtle), ("octopus", octopus), ("diver", diver), ("dolphins", dolphins), ("fish_shoal", fish_shoal)]
 PICTURES_DETAILED = [("coral_reef", coral_reef), ("kelp_forest", kelp_forest), ("sunken_ship", sunken_ship),
-                     ("above_and_below", above_and_below)]
+                     ("above_and_below", above_and_below), ("jellyfish_bloom", jellyfish_bloom)]
 PICTURES = [("jellyfish", jellyfish), ("whale", whale), ("seahorse", seahorse), ("sailboat", sailboat),
             ("starfish", starfish_beach)] + PICTURES_MEDIUM + PICTURES_DETAILED
 

@@ -3,6 +3,7 @@ that keeps every region inside its frame, light and shade split along curves, an
 usual furniture of a landscape or a sea floor."""
 
 import math
+import os
 
 import vkart as K
 from vkart import TAU
@@ -170,6 +171,8 @@ class Scene(K.Picture):
     def poly(self, pts, color):
         if not self._inside(pts):
             pts = K.clip_convex(pts, self.frame)
+            if len(pts) < 3 or abs(K.area(pts)) < 400:
+                return pts  # a sliver left at the frame's edge
         return super().poly(pts, color)
 
     def circle(self, cx, cy, r, color):
@@ -184,9 +187,27 @@ class Scene(K.Picture):
 
     MAX_COLOURS = 28
 
+    # the half width of the heaviest line art, in design pixels at 1024: a region no wider
+    # has no room for its number
+    MIN_INNER = 5.2
+
     def save(self, path, prune=True):
         self.limit_palette(self.MAX_COLOURS)
+        self.drop_thin(path)
         return super().save(path, prune)
+
+    def drop_thin(self, path):
+        import check_visibility
+        if not hasattr(check_visibility, "inner_widths"):
+            return
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(self.svg())
+        _, _, bad = check_visibility.check(path, 40, thin_px=self.MIN_INNER)
+        drop = {i for i, _ in bad}
+        if drop:
+            self.regions = [r for i, r in enumerate(self.regions) if i not in drop]
+            self.extra_lines = [(pts, start - sum(1 for i in drop if i < start)) for pts, start in self.extra_lines]
 
     def limit_palette(self, most):
         """Folds the least used of the two closest colours into the other until at most
@@ -226,7 +247,7 @@ class Scene(K.Picture):
         self.poly(pts, light)
         self.poly(right_of(pts, g), shade)
 
-    def line(self, anchors):
+    def stroke(self, anchors):
         self.line_only(curve(anchors, closed=False))
 
 
@@ -275,7 +296,7 @@ def cloud(p, cx, cy, w, col, shade):
 
 @subject
 def tree(p, x, gy, h, leaf, shade, trunk, trunk_shade=None, seed=1):
-    w = h * 0.36
+    w = max(h * 0.36, 70)
     p.poly(curve([(x - w * 0.13, gy, 0), (x - w * 0.08, gy - h * 0.3), (x - w * 0.1, gy - h * 0.55, 0),
                   (x + w * 0.1, gy - h * 0.55, 0), (x + w * 0.08, gy - h * 0.3), (x + w * 0.13, gy, 0)]), trunk)
     if trunk_shade:
@@ -295,14 +316,20 @@ def pine(p, x, gy, h, col, shade, trunk, tiers=3):
         half = h * (0.16 + 0.1 * k)
         tier = curve([(x, top, 0), (x - half * 0.45, (top + bot) / 2), (x - half, bot, 0), (x - half * 0.3, bot - h * 0.04),
                       (x + half * 0.3, bot - h * 0.04), (x + half, bot, 0), (x + half * 0.45, (top + bot) / 2)])
-        p.lit_side(tier, col, shade, lambda y: x + 3 * math.sin(y / 20))
+        if shade:
+            p.lit_side(tier, col, shade, lambda y: x + 3 * math.sin(y / 20))
+        else:
+            p.poly(tier, col)
 
 
 @subject
 def bush(p, x, y, w, col, shade, seed=0):
     pts = bumps(x, y, w, w * 0.6, 4, 0.14, seed)
     pts = [(px, min(py, y + w * 0.35)) for px, py in pts]
-    p.lit(pts, col, shade, lambda t: y + w * 0.1 + (t - x) * -0.2)
+    if shade and w >= 40:
+        p.lit(pts, col, shade, lambda t: y + w * 0.1 + (t - x) * -0.2)
+    else:
+        p.poly(pts, col)
 
 
 def tuft(p, x, y, s, col):
@@ -329,6 +356,8 @@ def rock(p, x, y, w, h, col, shade, seed=0):
 
 
 def window(p, x, y, w, h, frame, glass, panes=2, arch=False, shine=None):
+    if w < 50:
+        panes = 1
     p.rect(x - 6, y - 6, w + 12, h + 12, frame)
     if arch:
         p.poly(curve([(x, y + h, 0), (x, y + w * 0.4), (x + w / 2, y - w * 0.1), (x + w, y + w * 0.4), (x + w, y + h, 0)]), glass)
@@ -362,11 +391,11 @@ def house(p, x, gy, w, h, wall, wall_shade, roof, roof_shade, glass, frame, door
         cx = x + w * 0.72
         p.poly([(cx, top - ridge_h * 0.42), (cx, top - ridge_h - 30), (cx + w * 0.12, top - ridge_h - 30),
                 (cx + w * 0.12, top - ridge_h * 0.2)], wall_shade)
-    dw = w * 0.2
+    dw = max(w * 0.2, 30)
     dx = x + w * 0.4 if windows != 2 else x + w / 2 - dw / 2
     p.poly(curve([(dx, gy, 0), (dx, gy - h * 0.45), (dx + dw / 2, gy - h * 0.45 - dw * 0.45), (dx + dw, gy - h * 0.45),
                   (dx + dw, gy, 0)]), door)
-    p.circle(dx + dw * 0.78, gy - h * 0.22, max(5, w * 0.018), frame)
+    p.line_only(K.circle_pts(dx + dw * 0.78, gy - h * 0.22, max(5, w * 0.018)) + [K.circle_pts(dx + dw * 0.78, gy - h * 0.22, max(5, w * 0.018))[0]])
     ww = w * 0.22
     for r in range(rows):
         wy = gy - h * 0.42 - r * h * 0.45 - ww
@@ -411,7 +440,8 @@ def fish(p, x, y, s, body, fin, stripe=None, facing=1, eye="#263238", belly=None
     tail = curve([(x - f * s * 0.8, y, 0), (x - f * s * 1.45, y - s * 0.55), (x - f * s * 1.25, y, 0),
                   (x - f * s * 1.45, y + s * 0.55)], True, 0.8)
     p.poly(tail, fin)
-    p.poly(curve([(x - f * s * 0.2, y - s * 0.4), (x + f * s * 0.1, y - s * 0.85), (x + f * s * 0.35, y - s * 0.4, 0)]), fin)
+    if s >= 45:
+        p.poly(curve([(x - f * s * 0.2, y - s * 0.4), (x + f * s * 0.1, y - s * 0.85), (x + f * s * 0.35, y - s * 0.4, 0)]), fin)
     bodyp = curve([(x + f * s, y, 0), (x + f * s * 0.4, y - s * 0.5), (x - f * s * 0.5, y - s * 0.42), (x - f * s * 0.9, y, 0),
                    (x - f * s * 0.5, y + s * 0.38), (x + f * s * 0.4, y + s * 0.45)])
     p.poly(bodyp, body)
@@ -420,8 +450,11 @@ def fish(p, x, y, s, body, fin, stripe=None, facing=1, eye="#263238", belly=None
     if stripe:
         p.poly(curve([(x + f * s * 0.1, y - s * 0.45), (x + f * s * 0.22, y), (x + f * s * 0.1, y + s * 0.42),
                       (x - f * s * 0.08, y + s * 0.4), (x + f * s * 0.02, y), (x - f * s * 0.08, y - s * 0.42)]), stripe)
-    p.circle(x + f * s * 0.58, y - s * 0.1, s * 0.13, "#ffffff")
-    p.circle(x + f * s * 0.6, y - s * 0.1, s * 0.07, eye)
+    if s >= 45:
+        p.circle(x + f * s * 0.58, y - s * 0.1, s * 0.13, "#ffffff")
+        p.circle(x + f * s * 0.6, y - s * 0.1, s * 0.07, eye)
+    else:
+        p.circle(x + f * s * 0.55, y - s * 0.08, max(8.5, s * 0.16), eye)
 
 
 def bubbles(p, spots, col):
@@ -452,7 +485,8 @@ def coral(p, x, y, h, col, shade=None, seed=1, spread=1.0):
         mid = (x + (tip[0] - x) * 0.45 + rng.uniform(-20, 20), y - h * ln * 0.5)
         c = shade if (shade and i % 2) else col
         p.poly(tube([(x, y + 10), mid, tip], h * 0.16, h * 0.07), c)
-        p.circle(tip[0], tip[1], h * 0.05, c)
+        if h * 0.05 >= 12:
+            p.circle(tip[0], tip[1], h * 0.05, c)
 
 
 def sand(p, y, col, shade, amp=20, ripples=()):
@@ -531,7 +565,7 @@ def boat(p, x, wl, s, hull, stripe, cabin=None, glass=None, facing=1):
     if cabin:
         p.rect(x - s * 0.35, wl - s * 0.85, s * 0.6, s * 0.55, cabin)
         p.rect(x - s * 0.25, wl - s * 0.75, s * 0.4, s * 0.22, glass)
-        p.rect(x - s * 0.45, wl - s * 0.95, s * 0.8, s * 0.12, stripe)
+        p.rect(x - s * 0.45, wl - s * 1.0, s * 0.8, max(18, s * 0.16), stripe)
     p.poly(hullp, hull)
     p.poly(below(hullp, lambda t: wl - s * 0.12), stripe)
 

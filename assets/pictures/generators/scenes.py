@@ -93,8 +93,7 @@ def lighthouse():
     S.rock(p, 900, 930, 300, 140, "#a1887f", "#795548", 2)
     lighthouse_tower(p, 640, 720, 480, 170, "#fafafa", "#e53935", "#bdbdbd", "#fff59d", "#b71c1c", "#37474f")
     for x, y in ((300, 260), (360, 210)):
-        p.poly(curve([(x - 40, y, 0), (x - 18, y - 14), (x, y + 2, 0), (x + 18, y - 14), (x + 40, y, 0), (x + 18, y - 6),
-                      (x, y + 10, 0), (x - 18, y - 6)]), "#37474f")
+        S.gull(p, x, y, 40, "#37474f")
     return p
 
 
@@ -210,8 +209,8 @@ def fox_clearing():
     p = S.Scene()
     S.sky(p, ["#fff3e0", "#ffe0b2", "#ffecb3"], 560)
     S.sun(p, 780, 200, 70, "#fff59d", ["#fff8e1"])
-    for i, x in enumerate(range(-20, 1100, 90)):
-        S.pine(p, x, 600 + (i % 2) * 15, 260 + (i * 37) % 90, "#80cbc4", "#4db6ac", "#6d8f88", 2)
+    for i, x in enumerate(range(230, 800, 95)):
+        S.pine(p, x, 600 + (i % 2) * 15, 260 + (i * 37) % 90, "#80cbc4" if i % 2 else "#4db6ac", None, "#6d8f88", 2)
     S.ridge(p, 610, 20, "#c5e1a5", 1.0, 0.0)
     for x, h in ((90, 560), (950, 520)):
         S.tree(p, x, 760, h, "#9ccc65", "#689f38", "#795548", "#5d4037", x)
@@ -342,7 +341,7 @@ def lake_cabin():
     S.cloud(p, 780, 130, 200, "#ffffff", "#e1f5fe")
     S.mountain(p, 250, 520, 620, 400, "#90a4ae", "#607d8b", "#ffffff", "#cfd8dc", 1)
     S.mountain(p, 700, 520, 700, 460, "#a1b0b9", "#78909c", "#ffffff", "#cfd8dc", 2)
-    for i, x in enumerate(range(-30, 1080, 70)):
+    for i, x in enumerate(range(-30, 1080, 82)):
         S.pine(p, x, 560 + (i % 3) * 8, 200 + (i * 53) % 70, "#2e7d32" if i % 2 else "#388e3c", "#1b5e20", "#4e342e", 2)
     S.water(p, 560, 1024, ["#4fc3f7", "#29b6f6", "#03a9f4"], 5, 2.5)
     for x, y, w in ((200, 640, 160), (520, 700, 220), (850, 650, 140), (330, 820, 200), (80, 720, 100), (620, 620, 120),
@@ -439,18 +438,18 @@ def harbour():
             awning(p, x + 6, gy - 120, w - 30, 40, "#fafafa", roof if roof != "#5d4037" else "#e57373")
         for r in range(nrow):
             for c in range(2):
-                ww = (w - 36) / 2 - 22
-                wx = x + 26 + c * (w - 36) / 2
+                ww = (w - 36) / 2 - 26
+                wx = x + 30 + c * (w - 36) / 2
                 wy = top + 24 + r * 80
-                p.rect(wx - 9, wy, 9, 50, roof_shade)
-                p.rect(wx + ww, wy, 9, 50, roof_shade)
-                p.rect(wx, wy, ww, 50, "#fafafa")
-                p.rect(wx + 8, wy + 8, ww - 16, 34, "#4fc3f7")
+                p.rect(wx - 14, wy, 14, 52, roof_shade)
+                p.rect(wx + ww, wy, 14, 52, roof_shade)
+                p.rect(wx, wy, ww, 52, "#fafafa")
+                p.rect(wx + 11, wy + 11, ww - 22, 30, "#4fc3f7")
         p.poly(curve([(x + w / 2 - 18, gy, 0), (x + w / 2 - 18, gy - 50), (x + w / 2, gy - 64), (x + w / 2 + 18, gy - 50),
                       (x + w / 2 + 18, gy, 0)]), roof_shade)
     # quay wall of stones
     p.rect(0, gy, 1024, 110, "#8d6e63")
-    S.cobbles(p, 0, gy + 6, 1024, gy + 104, 3, "#bcaaa4", "#a1887f", 5)
+    S.cobbles(p, 0, gy + 6, 1024, gy + 104, 4, "#bcaaa4", "#a1887f", 5)
     p.rect(0, gy - 12, 1024, 18, "#d7ccc8")
     for x in (120, 420, 760):
         p.poly(curve([(x - 18, gy - 10, 0), (x - 18, gy - 40), (x, gy - 52), (x + 18, gy - 40), (x + 18, gy - 10, 0)]), "#37474f")
@@ -468,8 +467,6 @@ def harbour():
     import ocean
     ocean.sailboat_shape(p, 840, 860, 120, "#0288d1", "#455a64", "#fafafa", "#e1f5fe", "#5d4037", "#c62828")
     S.boat(p, 330, 930, 120, "#aed581", "#fafafa", "#fafafa", "#b3e5fc")
-    for x, y in ((230, 700), (600, 735)):
-        p.line_only([(x, y - 50), (x - 60, 560)])
     return p
 
 
@@ -548,7 +545,7 @@ def village():
                          (x + rw / 2 + rw * 0.22 + 6, top - rw * 0.42 - rw * 0.055 + 6)], 3, 2, roof, roof_shade)
     # the street in cobbles, a fountain and flower pots
     p.rect(0, gy, 1024, 324, "#bcaaa4")
-    S.cobbles(p, 0, gy + 6, 1024, 1024, 6, "#d7ccc8", "#a1887f", 11)
+    S.cobbles(p, 0, gy + 6, 1024, 1024, 8, "#d7ccc8", "#a1887f", 11)
     with p.obj():
         fx, fy = 512, 900
         p.ellipse(fx, fy, 170, 50, "#90a4ae")
@@ -563,6 +560,13 @@ def village():
         for k in range(3):
             S.flower(p, x - 40 + k * 40, 870 - (k % 2) * 30, 20, "#f06292", "#fff176")
     S.tree(p, 990, gy + 20, 300, "#81c784", "#4caf50", "#6d4c41")
+    # bunting across the street
+    for y0, x0, x1 in ((470, 0, 1024),):
+        pts = curve([(x0, y0 - 40), ((x0 + x1) / 2, y0 + 20), (x1, y0 - 40)], False)
+        p.line_only(pts)
+        for k in range(1, 16):
+            q = pts[int(len(pts) * k / 16)]
+            p.poly([(q[0] - 20, q[1]), (q[0] + 20, q[1]), (q[0], q[1] + 46)], ["#e57373", "#fff176", "#4fc3f7"][k % 3])
     return p
 
 
@@ -632,10 +636,55 @@ def farm():
     return p
 
 
+@S.subject
+def butterfly(p, x, y, s, wing, spot, body="#4e342e"):
+    for side in (-1, 1):
+        p.poly(curve([(x, y, 0), (x + side * s * 0.9, y - s * 0.9), (x + side * s * 1.1, y - s * 0.2), (x + side * s * 0.2, y + s * 0.1)]),
+               wing)
+        p.poly(curve([(x, y + s * 0.05, 0), (x + side * s * 0.8, y + s * 0.3), (x + side * s * 0.5, y + s * 0.8), (x + side * s * 0.1, y + s * 0.4)]),
+               wing)
+        p.circle(x + side * s * 0.55, y - s * 0.45, s * 0.18, spot)
+    p.ellipse(x, y + s * 0.1, s * 0.1, s * 0.45, body)
+
+
+def garden():
+    p = S.Scene()
+    S.sky(p, ["#b3e5fc", "#d1eefc", "#e1f5fe"], 420)
+    S.sun(p, 880, 110, 56, "#fff59d", ["#fffde7"])
+    S.cloud(p, 260, 110, 210, "#ffffff", "#e1f5fe")
+    S.ridge(p, 430, 60, "#c5e1a5", 1.2, 0.4)
+    S.tree(p, 110, 520, 380, "#81c784", "#4caf50", "#6d4c41", "#4e342e", 2)
+    S.house(p, 380, 560, 300, 200, "#fff8e1", "#ffe0b2", "#e57373", "#c62828", "#b3e5fc", "#ffffff", "#8d6e63", True, 2, 1, 0.25)
+    S.tree(p, 930, 540, 320, "#81c784", "#4caf50", "#6d4c41", "#4e342e", 5)
+    p.rect(0, 540, 1024, 484, "#aed581")
+    S.fence(p, 0, 1024, 620, 90, "#fafafa", "#e0e0e0")
+    p.poly(curve([(440, 1024, 0), (470, 800), (505, 640, 0), (565, 640, 0), (610, 800), (660, 1024, 0)]), "#ffe0b2")
+    for k in range(7):
+        y = 660 + k * 52
+        w = 60 + k * 18
+        p.poly(curve([(535 - w / 2, y, 0), (535 + w / 2, y, 0), (535 + w / 2 - 6, y + 30), (535 - w / 2 + 6, y + 30)], True, 0.4), "#d7ccc8")
+    rng = K.Rng(21)
+    cols = [("#f06292", "#fff176"), ("#ffb74d", "#8d6e63"), ("#ba68c8", "#fff176"), ("#fff176", "#ff8a65"), ("#ef5350", "#fff59d")]
+    for side in (-1, 1):
+        for r in range(4):
+            for c in range(4):
+                x = 535 + side * (140 + c * 95 + (r % 2) * 45) + rng.uniform(-15, 15)
+                y = 720 + r * 80 + rng.uniform(-10, 10)
+                if x < 20 or x > 1004:
+                    continue
+                col, cen = cols[(r + c * 2 + (side > 0)) % len(cols)]
+                p.poly(S.tube([(x, y + 70), (x + rng.uniform(-10, 10), y + 35), (x, y)], 16, 14), "#558b2f")
+                p.poly(lens((x, y + 50), (x + side * 40, y + 30), 18), "#7cb342")
+                S.flower(p, x, y, 30 + r * 3, col, cen, 5 + (r % 2), rng.uniform(0, 1))
+    butterfly(p, 300, 300, 40, "#ffb74d", "#fff59d")
+    butterfly(p, 760, 420, 34, "#ce93d8", "#f8bbd0")
+    return p
+
+
 PICTURES_MEDIUM = [("fox_clearing", fox_clearing), ("cat_window", cat_window), ("lake_cabin", lake_cabin),
                    ("street", street), ("farm", farm)]
 PICTURES_DETAILED = [("harbour", harbour), ("balloon_festival", balloon_festival), ("village", village),
-                     ("lighthouse_coast", lighthouse_coast)]
+                     ("lighthouse_coast", lighthouse_coast), ("garden", garden)]
 
 
 PICTURES = [("balloon", balloon), ("lighthouse", lighthouse), ("cottage", cottage), ("windmill", windmill), ("tent", tent)] + PICTURES_MEDIUM + PICTURES_DETAILED
