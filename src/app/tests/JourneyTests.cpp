@@ -175,7 +175,7 @@ TEST_F(Journey, ANewUserColoursTwoPicturesAndFindsThemAgainOnlineAndOffline) {
     // And offline, from the cache: the same, and the first picture opens with its colours.
     std::string offline = Run("offline", "http://127.0.0.1:9/",
                               "wait 5\n" + Shot("d01_menu.png") + ToMyWorks(Shot("d02_my_works.png")) +
-                                  "tap 150 450\nwait 3\n" + Shot("d03_picture.png") + "quit\n");
+                                  "tap 400 450\nwait 3\n" + Shot("d03_picture.png") + "quit\n");
     EXPECT_EQ(ErrorLines(offline), "") << "offline is no fault";
     EXPECT_TRUE(Has(offline, "No internet access"));
     EXPECT_EQ(Pref(Struct::CommonStrings::CoinsKey), coins);
