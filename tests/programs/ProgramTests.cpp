@@ -8,23 +8,19 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/vector/PictureAsset.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 namespace Vk::Test {
 namespace {
+
+using Vk::Test::ReadPng;
 
 using namespace Engine;
 
 int RunProgram(const std::string& command) {
     int status = std::system((command + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::shared_ptr<Texture2D> ReadPng(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto load = Texture2D::FromPng(bytes, p.string());
-    return load.texture;
 }
 
 // A 2:1 picture: a red colourable region on the left, a blue one on the right.

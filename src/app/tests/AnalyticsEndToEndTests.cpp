@@ -14,31 +14,16 @@
 
 #include "engine/render/Texture2D.h"
 #include "src/app/tests/ShellTestFixture.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
+using Vk::Test::At;
+using Vk::Test::JsonLines;
+using Vk::Test::ReadPng;
+
 namespace fs = std::filesystem;
-
-std::vector<nlohmann::json> JsonLines(const fs::path& file) {
-    std::vector<nlohmann::json> out;
-    std::istringstream in(Vk::Test::ReadText(file));
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            out.push_back(nlohmann::json::parse(line));
-    return out;
-}
-
-std::shared_ptr<Engine::Texture2D> ReadPng(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Engine::Texture2D::FromPng(bytes, file.string()).texture;
-}
-
-// (x, y) from the top-left, as in the picture.
-Engine::Color32 At(const Engine::Texture2D& t, int x, int y) {
-    return t.GetPixel(x, t.Height() - 1 - y);
-}
 
 bool Near(Engine::Color32 c, int r, int g, int b, int tolerance = 12) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;

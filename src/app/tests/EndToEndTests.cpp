@@ -19,9 +19,13 @@
 #include "engine/render/Texture2D.h"
 #include "src/app/tests/ShellTestFixture.h"
 #include "tests/server/TestServer.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
+
+using Vk::Test::At;
+using Vk::Test::ReadPng;
 
 namespace fs = std::filesystem;
 
@@ -38,18 +42,6 @@ ProgramRun RunProgram(const std::string& args, const fs::path& logFile) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.log = Vk::Test::ReadText(logFile);
     return r;
-}
-
-std::shared_ptr<Engine::Texture2D> ReadPng(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto load = Engine::Texture2D::FromPng(bytes, file.string());
-    return load.texture;
-}
-
-// The colour at a point given from the top-left, as in the picture.
-Engine::Color32 At(const Engine::Texture2D& t, int x, int yFromTop) {
-    return t.GetPixel(x, t.Height() - 1 - yFromTop);
 }
 
 ::testing::AssertionResult Near(Engine::Color32 c, int r, int g, int b, int tolerance = 8) {

@@ -15,9 +15,13 @@
 #include "src/app/tests/ShellTestFixture.h"
 #include "src/struct/SavedData.h"
 #include "src/userpictures/UserPictureStore.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
+
+using Vk::Test::At;
+using Vk::Test::ReadPng;
 
 namespace fs = std::filesystem;
 using Vellumink::UserPictures::UserCollectionId;
@@ -28,16 +32,6 @@ std::string RunProgram(const std::string& args, const fs::path& logFile, int* ex
     const int status = std::system(command.c_str());
     *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return Vk::Test::ReadText(logFile);
-}
-
-std::shared_ptr<Engine::Texture2D> ReadPng(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Engine::Texture2D::FromPng(bytes, file.string()).texture;
-}
-
-Engine::Color32 At(const Engine::Texture2D& t, int x, int yFromTop) {
-    return t.GetPixel(x, t.Height() - 1 - yFromTop);
 }
 
 // The user's imported pictures in the saved data, most recent first.

@@ -23,23 +23,16 @@
 #include "src/struct/CommonStrings.h"
 #include "src/tutorial/tests/TutorialScript.h"
 #include "tests/server/TestServer.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 namespace Vellumink::App::Test {
 namespace {
 
+using Vk::Test::At;
+using Vk::Test::ReadPng;
+
 namespace fs = std::filesystem;
-
-std::shared_ptr<Engine::Texture2D> ReadPng(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Engine::Texture2D::FromPng(bytes, file.string()).texture;
-}
-
-// (x, y) from the top-left, as in the picture.
-Engine::Color32 At(const Engine::Texture2D& t, int x, int y) {
-    return t.GetPixel(x, t.Height() - 1 - y);
-}
 
 ::testing::AssertionResult Near(Engine::Color32 c, int r, int g, int b, int tolerance = 12) {
     if (std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance)

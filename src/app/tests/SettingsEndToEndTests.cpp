@@ -10,20 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "src/app/tests/ShellTestFixture.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using Vk::Test::JsonLines;
 
-std::vector<nlohmann::json> JsonLines(const fs::path& file) {
-    std::vector<nlohmann::json> out;
-    std::istringstream in(Vk::Test::ReadText(file));
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            out.push_back(nlohmann::json::parse(line));
-    return out;
-}
+namespace fs = std::filesystem;
 
 TEST(SettingsEndToEnd, SwitchesAreStoredAndTheBackgroundSchedulesWhatTheForegroundCancels) {
     Vk::Test::TempDir dir;
